@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "window_operations.h"
+
+namespace brevando {
+
+inline constexpr std::int16_t MaxLayers = 200;
+
+// The layers entered so far for the partition in hand: slots 1 to LayerCount of LayerLines. Slot 0
+// is never used; slots above LayerCount may hold lines of an earlier partition and are never read.
+struct LayerRegister {
+  std::int16_t LayerCount = 0;
+  std::array<std::u16string, MaxLayers + 1> LayerLines{};
+};
+
+// The three pieces of a layer line.
+struct LayerLineParts {
+  std::u16string name;          // trimmed, as shown in the name line
+  std::u16string conductivity;  // read with ParseNumber: W/m.K
+  std::u16string thickness;     // read with ParseNumber: cm
+};
+
+// The chooser's text less its last five characters (the unit), "   > ", the thickness text as
+// typed, and two blanks.
+std::u16string LayerLineText(std::u16string_view material, std::u16string_view thickness);
+
+// Splits at the first ">" and the last "-" before it. A line without ">" splits as if it stood at
+// the end; one without a "-" before the marker has an empty conductivity text.
+LayerLineParts SplitLayerLine(std::u16string_view line);
+
+// "Name:"
+std::u16string NameLineText(std::u16string_view name);
+
+// "   L = 5 m,   W/H = 2.8 m,  D = 0.12m." for L and W in metres and D, the thickness, in metres.
+std::u16string DimensionLineText(double L, double W, double D);
+
+// The "Въведи Слоя..." button: checks the three sizes and stores one more layer.
+void Command4_Click(WindowOperations& window, LayerRegister& layers);
+
+}  // namespace brevando

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace brevando {
+
+// The controls the handlers read and write. Named as on the window.
+enum class TextBox { Text1, Text2, Text3, Text4, Text5 };
+enum class ListBox { List1, List2, List3 };
+enum class Label { Label1, Label9, Label13 };
+
+// Everything the handlers may do to the window, and nothing more. The Qt window implements it; the
+// tests fake it.
+class WindowOperations {
+ public:
+  virtual ~WindowOperations() = default;
+
+  virtual std::u16string Text(TextBox box) const = 0;
+  virtual void SetText(TextBox box, std::u16string_view text) = 0;
+  virtual void SetFocus(TextBox box) = 0;
+
+  virtual std::u16string ComboText() const = 0;
+  virtual void SetComboText(std::u16string_view text) = 0;
+  virtual void AddComboItem(std::u16string_view item) = 0;
+
+  virtual void AddListLine(ListBox list, std::u16string_view line) = 0;
+  // index is 0-based and below ListCount(list).
+  virtual std::u16string ListLine(ListBox list, int index) const = 0;
+  virtual int ListCount(ListBox list) const = 0;
+  virtual void ClearList(ListBox list) = 0;
+
+  virtual void SetCaption(Label label, std::u16string_view caption) = 0;
+
+  // A modal warning box with one OK button; returns when the user has closed it. text holds two
+  // lines joined by "\r\n".
+  virtual void ShowWarning(std::u16string_view title, std::u16string_view text) = 0;
+};
+
+// Joins the two lines of a warning box's text.
+inline std::u16string WarningText(std::u16string_view first, std::u16string_view second) {
+  std::u16string text(first);
+  text += u"\r\n";
+  text += second;
+  return text;
+}
+
+}  // namespace brevando

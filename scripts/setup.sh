@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what Brevando needs to build, run and test on Debian 12. As root it installs the missing
+# packages with apt-get; as anyone else it prints the one line to run and stops.
+set -euo pipefail
+
+packages=(
+  cmake ninja-build g++
+  qt6-base-dev libgl-dev
+  libgtest-dev
+  xvfb xauth
+  fonts-dejavu-core fonts-liberation2
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$package")
+done
+
+if ((${#missing[@]} == 0)); then
+  exit 0
+fi
+
+if [[ $(id -u) -ne 0 ]]; then
+  echo "Brevando needs these Debian packages first:" >&2
+  echo "  sudo apt-get install -y ${missing[*]}" >&2
+  exit 1
+fi
+
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}"
