@@ -1,0 +1,84 @@
+#include "layer_register.h"
+
+#include <algorithm>
+
+#include "number_text.h"
+
+namespace brevando {
+namespace {
+
+std::u16string_view Trimmed(std::u16string_view text) {
+  const auto first = text.find_first_not_of(u' ');
+  if (first == std::u16string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(u' ') - first + 1);
+}
+
+void WarnAndFocus(WindowOperations& window, std::u16string_view title, std::u16string_view first,
+                  std::u16string_view second, TextBox focus) {
+  window.ShowWarning(title, WarningText(first, second));
+  window.SetFocus(focus);
+}
+
+}  // namespace
+
+std::u16string LayerLineText(std::u16string_view material, std::u16string_view thickness) {
+  std::u16string line(
+      material.substr(0, material.size() - std::min<std::size_t>(material.size(), 5)));
+  line += u"   > ";
+  line += thickness;
+  line += u"  ";
+  return line;
+}
+
+LayerLineParts SplitLayerLine(std::u16string_view line) {
+  const auto marker = std::min(line.find(u'>'), line.size());
+  const std::u16string_view material = line.substr(0, marker);
+  const std::u16string_view thickness =
+      marker < line.size() ? line.substr(marker + 1) : std::u16string_view{};
+  const auto separator = material.rfind(u'-');
+  if (separator == std::u16string_view::npos) {
+    return {std::u16string(Trimmed(material)), u"", std::u16string(thickness)};
+  }
+  return {std::u16string(Trimmed(material.substr(0, separator))),
+          std::u16string(material.substr(separator + 1)), std::u16string(thickness)};
+}
+
+std::u16string NameLineText(std::u16string_view name) {
+  return std::u16string(name) + u":";
+}
+
+std::u16string DimensionLineText(double L, double W, double D) {
+  return u"   L = " + LeadingZeroText(L) + u" m,   W/H = " + LeadingZeroText(W) + u" m,  D = " +
+         LeadingZeroText(D) + u"m.";
+}
+
+void Command4_Click(WindowOperations& window, LayerRegister& layers) {
+  const std::u16string length = window.Text(TextBox::Text1);
+  const std::u16string width = window.Text(TextBox::Text2);
+  const std::u16string thickness = window.Text(TextBox::Text3);
+  if (ParseNumber(length) == 0 || ParseNumber(width) == 0 || ParseNumber(thickness) == 0) {
+    WarnAndFocus(window, u"Неправилни размери:", u"Дължината, Ширината, Дебелината на преградата",
+                 u"не може да са НУЛА !", TextBox::Text1);
+    return;
+  }
+  if (layers.LayerCount >= MaxLayers) {
+    WarnAndFocus(window, u"Твърде много слоеве:", u"Една преграда може да има",
+                 u"най-много 200 слоя !", TextBox::Text3);
+    return;
+  }
+
+  ++layers.LayerCount;
+  window.SetCaption(Label::Label13, NumberText(layers.LayerCount));
+  std::u16string& line = layers.LayerLines[static_cast<std::size_t>(layers.LayerCount)];
+  line = LayerLineText(window.ComboText(), thickness);
+  window.AddListLine(ListBox::List3, NameLineText(SplitLayerLine(line).name));
+
+  const double D = ParseNumber(thickness) / 100;
+  window.AddListLine(ListBox::List3, DimensionLineText(ParseNumber(length), ParseNumber(width), D));
+
+  window.SetComboText(window.ListLine(ListBox::List1, 0));
+  window.SetText(TextBox::Text3, u"");
+  window.SetFocus(TextBox::Text3);
+}
+
+}  // namespace brevando

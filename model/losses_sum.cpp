@@ -1,0 +1,39 @@
+#include "losses_sum.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "number_text.h"
+
+namespace brevando {
+
+namespace {
+constexpr std::u16string_view LossMark = u"Загуби:";
+}
+
+void Command2_Click(WindowOperations& window) {
+  const int count = window.ListCount(ListBox::List2);
+  if (count < 1) return;
+
+  double watts = 0;
+  for (int index = 0; index < count; ++index) {
+    const std::u16string line = window.ListLine(ListBox::List2, index);
+    if (line.find(LossMark) == std::u16string::npos) continue;
+    std::u16string_view figure(line);
+    figure.remove_prefix(std::min<std::size_t>(figure.size(), 8));
+    if (!figure.empty()) figure.remove_suffix(1);
+    watts += ParseNumber(figure);
+  }
+
+  // Whole watts, halves to even, rounded on the double itself: no integer type holds every total
+  // the fields allow.
+  const double kilowatts = std::nearbyint(watts / 1000 * 1000) / 1000;
+  if (!std::isfinite(kilowatts)) {
+    window.ShowWarning(u"Грешка:", WarningText(u"Общите загуби са извън", u"обхвата на числата !"));
+    return;
+  }
+  window.SetCaption(Label::Label9, LeadingZeroText(kilowatts) + u" kW");
+}
+
+}  // namespace brevando

@@ -1,0 +1,89 @@
+#include "partition.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "number_text.h"
+
+namespace brevando {
+namespace {
+
+// Surface resistances inside and outside, m²K/W.
+constexpr double InsideSurfaceResistance = 1.0 / 24;
+constexpr double OutsideSurfaceResistance = 1.0 / 8;
+
+void Warn(WindowOperations& window, std::u16string_view title, std::u16string_view first,
+          std::u16string_view second) {
+  window.ShowWarning(title, WarningText(first, second));
+}
+
+}  // namespace
+
+PartitionFigures CalculatePartition(const LayerRegister& layers, double L, double W, double inside,
+                                    double outside) {
+  PartitionFigures figures;
+  for (int i = 1; i <= layers.LayerCount; ++i) {
+    const LayerLineParts parts = SplitLayerLine(layers.LayerLines[static_cast<std::size_t>(i)]);
+    figures.layer_lines.push_back(NameLineText(parts.name));
+    const double conductivity = ParseNumber(parts.conductivity);
+    const double thickness = ParseNumber(parts.thickness);
+    const double resistance = (thickness / 100) / conductivity;
+    // Every later step relies on each layer resisting by a positive, finite amount.
+    figures.finite = figures.finite && std::isfinite(resistance) && resistance > 0;
+    figures.resistances.push_back(resistance);
+    figures.total_resistance += resistance;
+    const double D = thickness / 100;
+    figures.layer_lines.push_back(DimensionLineText(L, W, D));
+  }
+  figures.U = 1 / ((InsideSurfaceResistance + figures.total_resistance) + OutsideSurfaceResistance);
+  figures.A = L * W;
+  figures.difference = inside - outside;
+  figures.Q = (figures.A * figures.U) * figures.difference;
+  figures.finite = figures.finite && std::isfinite(figures.total_resistance) &&
+                   std::isfinite(figures.U) && std::isfinite(figures.A) &&
+                   std::isfinite(figures.difference) && std::isfinite(figures.Q);
+  return figures;
+}
+
+void Command1_Click(WindowOperations& window, LayerRegister& layers) {
+  if (layers.LayerCount == 0) {
+    Warn(window, u"Грешка:", u"Няма въведени данни поне за ", u"'Един' слой от преградата!");
+    window.SetFocus(TextBox::Text1);
+    return;
+  }
+  const double inside = ParseNumber(window.Text(TextBox::Text4));
+  const double outside = ParseNumber(window.Text(TextBox::Text5));
+  if (inside == outside) {
+    Warn(window, u"Невалидни температути:", u"Вътрешната и външната температури",
+         u"не може да са РАВНИ !");
+    window.SetText(TextBox::Text4, u"");
+    window.SetText(TextBox::Text5, u"");
+    window.SetFocus(TextBox::Text4);
+    return;
+  }
+
+  const double L = ParseNumber(window.Text(TextBox::Text1));
+  const double W = ParseNumber(window.Text(TextBox::Text2));
+  const PartitionFigures result = CalculatePartition(layers, L, W, inside, outside);
+  if (!result.finite) {
+    // Only text that cannot be typed leads here; the block would be meaningless, so none is shown.
+    Warn(window, u"Грешка:", u"Преградата не може да се пресметне:",
+         u"проверете размерите и слоевете !");
+    window.SetFocus(TextBox::Text1);
+    return;
+  }
+
+  window.AddListLine(ListBox::List2, u" ");
+  window.AddListLine(ListBox::List2, u"-----Преграда-----");
+  window.AddListLine(ListBox::List2, u" ");
+  for (const std::u16string& line : result.layer_lines) window.AddListLine(ListBox::List2, line);
+  window.AddListLine(ListBox::List2, u" ");
+  window.AddListLine(ListBox::List2, u"Загуби: " + NumberText(std::floor(result.Q)) + u" W");
+
+  layers.LayerCount = 0;
+  window.SetCaption(Label::Label13, NumberText(layers.LayerCount));
+  window.ClearList(ListBox::List3);
+}
+
+}  // namespace brevando
