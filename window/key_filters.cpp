@@ -1,0 +1,44 @@
+#include "key_filters.h"
+
+#include <cstddef>
+
+namespace brevando {
+namespace {
+
+constexpr std::int16_t Swallowed = 0;
+constexpr std::int16_t Backspace = 8;
+constexpr std::int16_t Minus = u'-';
+constexpr std::int16_t Point = u'.';
+
+// The length at which digits stop: exactly this length, so digits pass again behind a "." typed
+// as the seventh character. Lengths are the true ones, also past 255 characters.
+constexpr std::size_t StopLength = 6;
+
+bool IsDigit(std::int16_t code) {
+  return code >= u'0' && code <= u'9';
+}
+
+void PointOrDigit(std::int16_t& KeyAscii, std::u16string_view text) {
+  if (KeyAscii == Point && text.find(u'.') == std::u16string_view::npos) return;
+  if (!IsDigit(KeyAscii)) KeyAscii = Swallowed;
+  if (text.size() == StopLength) KeyAscii = Swallowed;
+}
+
+}  // namespace
+
+void SizeFilter(std::int16_t& KeyAscii, std::u16string_view text) {
+  if (KeyAscii == Backspace) return;
+  PointOrDigit(KeyAscii, text);
+}
+
+void TemperatureFilter(std::int16_t& KeyAscii, std::u16string_view text) {
+  if (KeyAscii == Backspace) return;
+  if (KeyAscii == Minus && text.empty()) return;
+  PointOrDigit(KeyAscii, text);
+}
+
+void ChooserFilter(std::int16_t& KeyAscii) {
+  KeyAscii = Swallowed;
+}
+
+}  // namespace brevando

@@ -1,1 +1,20 @@
 #pragma once
+
+#include <cstdint>
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+
+namespace brevando {
+
+using KeyPressHandler = std::function<void(std::int16_t& KeyAscii)>;
+
+// Each character typed into edit first goes to handler, which may swallow it by setting it to 0.
+// Paste, drops, the context menu, the X selection and input-method commits are closed.
+void InstallKeyPressHook(QLineEdit& edit, KeyPressHandler handler);
+
+// The same for an editable combo box: its edit field and the combo itself.
+void InstallKeyPressHook(QComboBox& combo, KeyPressHandler handler);
+
+}  // namespace brevando
