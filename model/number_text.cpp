@@ -171,9 +171,10 @@ double ParseNumber(std::u16string_view text) {
 
 std::u16string NumberText(double value) {
   if (value == 0) return u" 0";
-  const char16_t* sign = std::signbit(value) ? u"-" : u" ";
-  if (std::isnan(value)) return std::u16string(sign) + u"NaN";
-  if (std::isinf(value)) return std::u16string(sign) + u"Inf";
+  // Not reached from the window, whose handlers show only finite values.
+  if (std::isnan(value)) return u" NaN";
+  const char16_t* sign = value < 0 ? u"-" : u" ";
+  if (std::isinf(value)) return sign + std::u16string(u"Inf");
   const RoundedDigits rounded = RoundTo15Digits(std::fabs(value));
   const bool positional = rounded.exponent > -5 && rounded.exponent < 15;
   return sign + Widen(positional ? Positional(rounded) : Scientific(rounded));

@@ -112,6 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"NegativeScientific", -1.5e-300, "-1.5E-300"},
         TextCase{"Smallest", std::numeric_limits<double>::denorm_min(), " 4.94065645841247E-324"},
         TextCase{"Largest", std::numeric_limits<double>::max(), " 1.79769313486232E+308"},
+        TextCase{"Infinity", Infinity, " Inf"}, TextCase{"NegativeInfinity", -Infinity, "-Inf"},
+        TextCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), " NaN"},
         TextCase{"LayerCount", 200.0, " 200"}, TextCase{"Loss", 102.0, " 102"},
         TextCase{"NegativeLoss", -221.0, "-221"}),
     [](const auto& info) { return std::string(info.param.name); });
