@@ -1,1 +1,65 @@
 #pragma once
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "layer_register.h"
+#include "window_operations.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+namespace brevando {
+
+// The program's one window: builds its controls from the layout, lets the handlers reach them
+// through the window operations, and passes every click and typed character on to its handler.
+class Form1 : public QWidget, public WindowOperations {
+  Q_OBJECT
+
+ public:
+  explicit Form1(QWidget* parent = nullptr);
+
+  std::u16string Text(TextBox box) const override;
+  void SetText(TextBox box, std::u16string_view text) override;
+  void SetFocus(TextBox box) override;
+
+  std::u16string ComboText() const override;
+  void SetComboText(std::u16string_view text) override;
+  void AddComboItem(std::u16string_view item) override;
+
+  void AddListLine(ListBox list, std::u16string_view line) override;
+  std::u16string ListLine(ListBox list, int index) const override;
+  int ListCount(ListBox list) const override;
+  void ClearList(ListBox list) override;
+
+  void SetCaption(Label label, std::u16string_view caption) override;
+
+  void ShowWarning(std::u16string_view title, std::u16string_view text) override;
+
+ private:
+  void ConnectButtons();
+  void InstallKeyPressHooks();
+
+  void Text1_KeyPress(std::int16_t& KeyAscii);
+  void Text2_KeyPress(std::int16_t& KeyAscii);
+  void Text3_KeyPress(std::int16_t& KeyAscii);
+  void Text4_KeyPress(std::int16_t& KeyAscii);
+  void Text5_KeyPress(std::int16_t& KeyAscii);
+  void Combo1_KeyPress(std::int16_t& KeyAscii);
+
+  QLineEdit& Box(TextBox box) const;
+  QListWidget& List(ListBox list) const;
+
+  LayerRegister layers_;
+  std::array<QLineEdit*, 5> textBoxes_{};
+  std::array<QListWidget*, 3> lists_{};
+  std::array<QLabel*, 3> labels_{};
+  QComboBox* combo_ = nullptr;
+};
+
+}  // namespace brevando

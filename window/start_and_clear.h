@@ -1,1 +1,23 @@
 #pragma once
+
+#include <cstdint>
+
+#include "layer_register.h"
+#include "window_operations.h"
+
+namespace brevando {
+
+inline constexpr std::int16_t DefaultInsideTemperature = 22;
+inline constexpr std::int16_t DefaultOutsideTemperature = -12;
+
+// The window's load event: default temperatures, no layers, the credit line and the filled
+// material chooser. Gives no control the focus.
+void Form_Load(WindowOperations& window, LayerRegister& layers);
+
+// "Изчисти" in the partition frame: abandons the partition being entered.
+void Command5_Click(WindowOperations& window, LayerRegister& layers);
+
+// "Изчисти" in the results frame: also empties the results list and the total.
+void Command3_Click(WindowOperations& window, LayerRegister& layers);
+
+}  // namespace brevando
