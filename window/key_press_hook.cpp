@@ -18,8 +18,8 @@ bool Eat(QEvent& event) {
   return true;
 }
 
-bool IsPaste(const QEvent& event) {
-  return static_cast<const QKeyEvent&>(event).matches(QKeySequence::Paste);
+bool IsPaste(const QKeyEvent& key) {
+  return key.matches(QKeySequence::Paste);
 }
 
 // Tab and Shift+Tab type "\t" but move the focus; Delete types DEL (127) on X11 but erases.
@@ -57,10 +57,11 @@ class KeyPressFilter final : public QObject {
     switch (event->type()) {
       case QEvent::KeyPress:
         return OnKeyPress(*watched, static_cast<QKeyEvent&>(*event));
-      case QEvent::ShortcutOverride:
-        // Claiming the key keeps any paste shortcut elsewhere from firing; the press is eaten.
-        return IsPaste(*event) && Eat(*event);
       case QEvent::InputMethod:
+        // Input methods are switched off here; whatever comes anyway could only change the text.
+        return Eat(*event);
+      case QEvent::ContextMenu:
+        // The combo opens its edit field's menu itself, switching the field's policy for it.
         return Eat(*event);
       case QEvent::DragEnter:
       case QEvent::DragMove:
@@ -68,7 +69,7 @@ class KeyPressFilter final : public QObject {
         event->ignore();
         return true;
       case QEvent::MouseButtonRelease:
-        // Where the X selection is pasted.
+        // A middle click pastes the X selection on release.
         return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton && Eat(*event);
       default:
         return false;
@@ -78,13 +79,16 @@ class KeyPressFilter final : public QObject {
  private:
   bool OnKeyPress(QObject& watched, QKeyEvent& key) {
     if (typingOneByOne_) return false;
-    if (IsPaste(key)) return Eat(key);
-    if (!TypesCharacter(key)) return false;
+    if (!TypesCharacter(key)) return IsPaste(key) && Eat(key);
     if (&watched == comboEdit_) return SendToCombo(key);
     const QString text = key.text();
-    if (CharacterLength(text, 0) == text.size()) return !Passes(text) && Eat(key);
-    TypeOneByOne(watched, key);
-    return Eat(key);
+    if (CharacterLength(text, 0) < text.size() && !IsPaste(key)) {
+      TypeOneByOne(watched, key);
+      return Eat(key);
+    }
+    const bool passes = Passes(text);
+    // Ctrl+V types a character like any other, and never pastes whatever the handler says.
+    return (!passes || IsPaste(key)) && Eat(key);
   }
 
   bool SendToCombo(QKeyEvent& key) {
@@ -112,7 +116,8 @@ class KeyPressFilter final : public QObject {
       const QString character = text.mid(at, CharacterLength(text, at));
       at += character.size();
       if (!Passes(character)) continue;
-      QKeyEvent single(QEvent::KeyPress, key.key(), key.modifiers(), character, key.isAutoRepeat());
+      // No key of its own, so that it can only insert, never act as a shortcut.
+      QKeyEvent single(QEvent::KeyPress, Qt::Key_unknown, key.modifiers(), character);
       typingOneByOne_ = true;
       QCoreApplication::sendEvent(&target, &single);
       if (!alive) return;
@@ -121,7 +126,7 @@ class KeyPressFilter final : public QObject {
   }
 
   KeyPressHandler handler_;
-  QComboBox* combo_ = nullptr;
+  QObject* combo_ = nullptr;
   QObject* comboEdit_ = nullptr;
   bool typingOneByOne_ = false;
 };
