@@ -1,0 +1,419 @@
+// The window as laid out: its size and title bar, where each control stands, fonts, colours,
+// stacking and the tab order.
+
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QScrollBar>
+#include <QStyleOptionGroupBox>
+
+#include "catalogue.h"
+#include "form1_driver.h"
+
+using namespace brevando;
+using namespace brevando::testing;
+
+namespace {
+
+int ColourDistance(const QColor& a, const QColor& b) {
+  const int red = a.red() - b.red();
+  const int green = a.green() - b.green();
+  const int blue = a.blue() - b.blue();
+  return red * red + green * green + blue * blue;
+}
+
+// The pixel that stands out most from the background: the fullest stroke of the text.
+QColor StrongestInk(const QImage& image, const QColor& background) {
+  QColor strongest = background;
+  int greatest = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      const int distance = ColourDistance(pixel, background);
+      if (distance > greatest) {
+        greatest = distance;
+        strongest = pixel;
+      }
+    }
+  }
+  return strongest;
+}
+
+// The width of a label that no other control covers: only buttons lie over labels.
+int UncoveredWidth(const QLabel& label) {
+  int right = label.geometry().right() + 1;
+  for (auto* sibling :
+       label.parentWidget()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+    if (sibling->geometry().intersects(label.geometry())) right = qMin(right, sibling->x());
+  }
+  return right - label.x();
+}
+
+}  // namespace
+
+class Form1LayoutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void clientAreaIsFixedWithoutMaximise() {
+    Form1 form;
+    QCOMPARE(form.objectName(), QString("Form1"));
+    QCOMPARE(form.windowTitle(), QString(" Brevando"));
+    QCOMPARE(form.size(), QSize(741, 586));
+    QCOMPARE(form.minimumSize(), QSize(741, 586));
+    QCOMPARE(form.maximumSize(), QSize(741, 586));
+    const Qt::WindowFlags flags = form.windowFlags();
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!form.windowIcon().isNull());
+  }
+
+  void controlGeometry_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("expected");  // pixels, in the window's client area
+    const auto row = [](const char* name, int x, int y, int width, int height) {
+      QTest::newRow(name) << QString(name) << QRect(x, y, width, height);
+    };
+    row("Picture1", 0, 0, 397, 183);
+    row("Frame1", 8, 184, 393, 297);
+    row("Frame3", 8, 488, 393, 65);
+    row("Frame2", 408, 16, 321, 537);
+    row("Label1", -8, 568, 785, 25);
+    row("Label3", 16, 208, 56, 17);
+    row("Text1", 72, 208, 41, 19);
+    row("Label3Unit", 115, 208, 38, 17);
+    row("Label4", 184, 208, 96, 17);
+    row("Text2", 280, 208, 41, 19);
+    row("Label4Unit", 323, 208, 46, 17);
+    row("Label2", 16, 240, 201, 17);
+    row("Combo1", 16, 256, 369, 24);
+    row("Label5", 16, 288, 56, 17);
+    row("Text3", 72, 288, 41, 19);
+    row("Label5Unit", 115, 288, 86, 17);
+    row("Label6", 16, 320, 289, 17);
+    row("Command4", 296, 320, 97, 25);
+    row("Label7", 16, 336, 281, 17);
+    row("Label14", 16, 352, 281, 17);
+    row("Label12", 16, 376, 137, 17);
+    row("Label13", 152, 376, 33, 17);
+    row("Command5", 192, 376, 73, 17);
+    row("List3", 16, 400, 369, 69);
+    row("Label10", 16, 512, 40, 17);
+    row("Text4", 56, 512, 33, 19);
+    row("Label10Unit", 91, 512, 62, 17);
+    row("Label11", 160, 512, 32, 17);
+    row("Text5", 192, 512, 33, 19);
+    row("Label11Unit", 227, 512, 70, 17);
+    row("Command1", 304, 512, 81, 25);
+    row("List2", 424, 48, 289, 394);
+    row("Command2", 424, 464, 121, 25);
+    row("Command3", 656, 464, 57, 25);
+    row("Label8", 424, 504, 177, 17);
+    row("Label9", 424, 520, 193, 25);
+  }
+
+  void controlGeometry() {
+    QFETCH(QString, name);
+    QFETCH(QRect, expected);
+    OpenForm1 form;
+    QVERIFY(form.active());
+    QWidget& control = Find(*form, name);
+    QVERIFY(control.isVisible());
+    QCOMPARE(QRect(control.mapTo(form.get(), QPoint(0, 0)), control.size()), expected);
+  }
+
+  void fieldLabelsReadNameBoxUnit_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("Label3") << "Label3"
+                            << "Text1"
+                            << "Дължина:"
+                            << "(метри)";
+    QTest::newRow("Label4") << "Label4"
+                            << "Text2"
+                            << "Височина/Ширина:"
+                            << "(метри)";
+    QTest::newRow("Label5") << "Label5"
+                            << "Text3"
+                            << "Дебелина:"
+                            << "(Сантиметри)";
+    QTest::newRow("Label10") << "Label10"
+                             << "Text4"
+                             << "Вътре:"
+                             << "(градуси)";
+    QTest::newRow("Label11") << "Label11"
+                             << "Text5"
+                             << " Вън:"
+                             << "(градуси)";
+  }
+
+  void fieldLabelsReadNameBoxUnit() {
+    QFETCH(QString, label);
+    QFETCH(QString, box);
+    QFETCH(QString, name);
+    QFETCH(QString, unit);
+    Form1 form;
+    auto& namePiece = Find<QLabel>(form, label);
+    auto& unitPiece = Find<QLabel>(form, label + "Unit");
+    const QRect field = Find(form, box).geometry();
+    QCOMPARE(namePiece.text(), name);
+    QCOMPARE(unitPiece.text(), unit);
+    QCOMPARE(namePiece.y(), field.y());
+    QVERIFY(namePiece.geometry().right() < field.left());
+    QVERIFY(unitPiece.geometry().left() > field.right());
+  }
+
+  // With the substitute fonts every caption must still show whole, and above its bottom edge.
+  void captionsShowWhole_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"Label2", "Label3", "Label3Unit", "Label4", "Label4Unit", "Label5",
+                             "Label5Unit", "Label6", "Label7", "Label14", "Label12", "Label10",
+                             "Label10Unit", "Label11", "Label11Unit", "Label8"}) {
+      QTest::newRow(name) << QString(name);
+    }
+  }
+
+  void captionsShowWhole() {
+    QFETCH(QString, name);
+    Form1 form;
+    auto& label = Find<QLabel>(form, name);
+    QVERIFY2(label.fontMetrics().horizontalAdvance(label.text()) <= UncoveredWidth(label),
+             qPrintable(label.text()));
+    QVERIFY(label.fontMetrics().height() <= label.height());
+  }
+
+  void buttonCaptionsFit_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Command1") << "Command1"
+                              << "Пресметни";
+    QTest::newRow("Command2") << "Command2"
+                              << "Сумирай всичко";
+    QTest::newRow("Command3") << "Command3"
+                              << "Изчисти";
+    QTest::newRow("Command4") << "Command4"
+                              << "Въведи Слоя...";
+    QTest::newRow("Command5") << "Command5"
+                              << "Изчисти";
+  }
+
+  void buttonCaptionsFit() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    Form1 form;
+    auto& button = Find<QPushButton>(form, name);
+    QCOMPARE(button.text(), caption);
+    const int margin = button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+    QVERIFY(button.fontMetrics().horizontalAdvance(caption) + margin <= button.width());
+  }
+
+  void frameCaptionsFit_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Frame1") << "Frame1"
+                            << "Параметри на преградата (таван, стена, прозорец...)";
+    QTest::newRow("Frame2") << "Frame2"
+                            << "Загуби от всяка преграда (прозорец, стена..)";
+    QTest::newRow("Frame3") << "Frame3"
+                            << "Температурна разлика";
+  }
+
+  // The caption stays within the frame and above the first control inside it.
+  void frameCaptionsFit() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    Form1 form;
+    auto& frame = Find<QGroupBox>(form, name);
+    QCOMPARE(frame.title(), caption);
+    QStyleOptionGroupBox option;
+    option.initFrom(&frame);
+    option.text = frame.title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect title = frame.style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                      QStyle::SC_GroupBoxLabel, &frame);
+    QVERIFY(title.width() >= frame.fontMetrics().horizontalAdvance(caption));
+    QVERIFY(title.right() < frame.width());
+    for (QWidget* child : frame.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      QVERIFY2(title.bottom() < child->y(), qPrintable(child->objectName()));
+    }
+  }
+
+  // Frames and Label8 in font A, Label9 in bold font B, Combo1 monospaced; everything else,
+  // inside a frame or not, in the window's own font rather than its frame's.
+  void fonts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("monospaced");
+    QTest::newRow("Frame1") << "Frame1" << 9.75 << false << false;
+    QTest::newRow("Frame2") << "Frame2" << 9.75 << false << false;
+    QTest::newRow("Frame3") << "Frame3" << 9.75 << false << false;
+    QTest::newRow("Label8") << "Label8" << 9.75 << false << false;
+    QTest::newRow("Label9") << "Label9" << 12.0 << true << false;
+    QTest::newRow("Combo1") << "Combo1" << 9.75 << false << true;
+    QTest::newRow("Label3 in Frame1") << "Label3" << 8.25 << false << false;
+    QTest::newRow("Text4 in Frame3") << "Text4" << 8.25 << false << false;
+    QTest::newRow("List2 in Frame2") << "List2" << 8.25 << false << false;
+    QTest::newRow("Label1 on the window") << "Label1" << 8.25 << false << false;
+  }
+
+  void fonts() {
+    QFETCH(QString, name);
+    QFETCH(qreal, points);
+    QFETCH(bool, bold);
+    QFETCH(bool, monospaced);
+    Form1 form;
+    const QFont font = Find(form, name).font();
+    QCOMPARE(font.pointSizeF(), points);
+    QCOMPARE(font.bold(), bold);
+    QVERIFY(!font.italic());
+    QCOMPARE(QFontInfo(font).fixedPitch(), monospaced);
+    QVERIFY(QFontMetrics(font).inFontUcs4(U'Ж'));
+  }
+
+  // What the eye sees: text pixels in the colour of the control's role, and never a frame's
+  // caption colour on a control inside it.
+  void textColours_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPalette::ColorRole>("role");
+    QTest::addColumn<QColor>("fixed");  // used when role is NoRole
+    QTest::newRow("Frame1") << "Frame1" << QPalette::Highlight << QColor();
+    QTest::newRow("Frame2") << "Frame2" << QPalette::Highlight << QColor();
+    QTest::newRow("Frame3") << "Frame3" << QPalette::Highlight << QColor();
+    QTest::newRow("Label1") << "Label1" << QPalette::Dark << QColor();
+    QTest::newRow("Label6") << "Label6" << QPalette::NoRole << QColor(255, 0, 0);
+    QTest::newRow("Label7") << "Label7" << QPalette::NoRole << QColor(255, 0, 0);
+    QTest::newRow("Label14") << "Label14" << QPalette::NoRole << QColor(255, 0, 0);
+    QTest::newRow("Label3") << "Label3" << QPalette::WindowText << QColor();
+    QTest::newRow("Label8") << "Label8" << QPalette::WindowText << QColor();
+    QTest::newRow("Label11Unit") << "Label11Unit" << QPalette::WindowText << QColor();
+  }
+
+  void textColours() {
+    QFETCH(QString, name);
+    QFETCH(QPalette::ColorRole, role);
+    QFETCH(QColor, fixed);
+    OpenForm1 form;
+    QVERIFY(form.active());
+    const QPalette window = QApplication::palette();
+    const QColor expected = role == QPalette::NoRole ? fixed : window.color(role);
+    QWidget& control = Find(*form, name);
+    const QImage image = control.grab(QRect(0, 0, control.width(), 20)).toImage();
+    const QColor ink = StrongestInk(image, window.color(QPalette::Window));
+    QVERIFY2(ColourDistance(ink, expected) < 40 * 40, qPrintable(ink.name()));
+    for (auto other : {QPalette::WindowText, QPalette::Highlight, QPalette::Dark}) {
+      if (window.color(other) == expected) continue;
+      QVERIFY2(ColourDistance(ink, expected) < ColourDistance(ink, window.color(other)),
+               qPrintable(ink.name()));
+    }
+  }
+
+  void listsHaveButtonFaceBackground_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("List2 empty") << "List2" << 0;
+    QTest::newRow("List2 full") << "List2" << 60;
+    QTest::newRow("List3 empty") << "List3" << 0;
+    QTest::newRow("List3 full") << "List3" << 10;
+  }
+
+  void listsHaveButtonFaceBackground() {
+    QFETCH(QString, name);
+    QFETCH(int, lines);
+    OpenForm1 form;
+    QVERIFY(form.active());
+    auto& list = Find<QListWidget>(*form, name);
+    for (int line = 0; line < lines; ++line) list.addItem(" ");
+    const QImage image = list.viewport()->grab().toImage();
+    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
+    QVERIFY(buttonFace != QApplication::palette().color(QPalette::Base));
+    QCOMPARE(image.pixelColor(image.width() / 2, image.height() - 3).rgb(), buttonFace.rgb());
+    QTRY_COMPARE(list.verticalScrollBar()->isVisible(), lines > 0);
+  }
+
+  void command4CoversTheInstructionLines_data() {
+    QTest::addColumn<QString>("label");
+    QTest::newRow("Label6") << "Label6";
+    QTest::newRow("Label7") << "Label7";
+  }
+
+  void command4CoversTheInstructionLines() {
+    QFETCH(QString, label);
+    Form1 form;
+    auto& frame = Find(form, "Frame1");
+    const QRect overlap = Find(form, label).geometry() & Find(form, "Command4").geometry();
+    QVERIFY(!overlap.isEmpty());
+    QCOMPARE(frame.childAt(overlap.center())->objectName(), QString("Command4"));
+  }
+
+  void picture1ShowsTheFormula() {
+    Form1 form;
+    auto& picture = Find<QLabel>(form, "Picture1");
+    QCOMPARE(picture.pixmap().size(), QSize(397, 183));
+    QCOMPARE(picture.frameShape(), QFrame::NoFrame);
+  }
+
+  void list1HoldsTheCatalogueUnseen() {
+    OpenForm1 form;
+    QVERIFY(form.active());
+    auto& list = Find<QListWidget>(*form, "List1");
+    QVERIFY(!list.isVisible());
+    QCOMPARE(list.focusPolicy(), Qt::NoFocus);
+    QCOMPARE(list.count(), int(MaterialCatalogue.size()));
+    for (int row = 0; row < list.count(); ++row) {
+      QCOMPARE(list.item(row)->text(), QStringView(MaterialCatalogue[row]).toString());
+    }
+  }
+
+  void firstFocusIsPicture1() {
+    OpenForm1 form;
+    QVERIFY(form.active());
+    QCOMPARE(FocusName(), QString("Picture1"));
+  }
+
+  void tabOrder_data() {
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList forward = {"Combo1",   "Text1",    "Text2",    "Text3",    "List2",
+                                 "Command2", "Command3", "Command4", "Command1", "Text4",
+                                 "Text5",    "Command5", "List3",    "Picture1"};
+    QStringList backward(forward.rbegin() + 1, forward.rend());
+    backward << "Picture1";
+    QTest::newRow("Tab") << Qt::KeyboardModifiers() << forward;
+    QTest::newRow("Shift+Tab") << Qt::KeyboardModifiers(Qt::ShiftModifier) << backward;
+  }
+
+  void tabOrder() {
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QStringList, expected);
+    OpenForm1 form;
+    QVERIFY(form.active());
+    QCOMPARE(FocusName(), QString("Picture1"));
+    QStringList visited;
+    for (qsizetype step = 0; step < expected.size(); ++step) {
+      const Qt::Key key = modifiers.testFlag(Qt::ShiftModifier) ? Qt::Key_Backtab : Qt::Key_Tab;
+      QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+      visited << FocusName();
+    }
+    QCOMPARE(visited, expected);
+  }
+
+  void framesAndLabelsNeverTakeFocus() {
+    OpenForm1 form;
+    QVERIFY(form.active());
+    QList<QWidget*> captions;
+    for (auto* frame : form->findChildren<QGroupBox*>()) captions << frame;
+    for (auto* label : form->findChildren<QLabel*>()) {
+      if (label->objectName() != "Picture1") captions << label;
+    }
+    for (QWidget* caption : captions) {
+      QTest::mouseClick(caption, Qt::LeftButton, {}, QPoint(2, 2));
+      QVERIFY2(QApplication::focusWidget() != caption, qPrintable(caption->objectName()));
+    }
+  }
+};
+
+QTEST_MAIN(Form1LayoutTest)
+#include "form1_layout_test.moc"

@@ -1,0 +1,263 @@
+// Partitions entered by typing and clicking, the sum of their losses, and the warning boxes.
+
+#include "catalogue.h"
+#include "form1_driver.h"
+
+using namespace brevando;
+using namespace brevando::testing;
+
+namespace {
+
+const QString FirstMaterial = QStringView(MaterialCatalogue[0]).toString();
+
+}  // namespace
+
+class Form1PartitionTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void layersAreListedAsEntered() {
+    OpenForm1 form;
+    QVERIFY(form.active());
+    Type(*form, "Text1", "5");
+    Type(*form, "Text2", "2.5");
+    EnterLayer(*form, "Азбестов картон", "25");
+    QCOMPARE(Caption(*form, "Label13"), QString(" 1"));
+    QCOMPARE(Lines(*form, "List3"),
+             QStringList({"Азбестов картон:", "   L = 5 m,   W/H = 2.5 m,  D = 0.25m."}));
+    QCOMPARE(Find<QComboBox>(*form, "Combo1").currentText(), FirstMaterial);
+    QCOMPARE(FieldText(*form, "Text3"), QString());
+    QCOMPARE(FocusName(), QString("Text3"));
+
+    EnterLayer(*form, "Вата", "10");
+    QCOMPARE(Caption(*form, "Label13"), QString(" 2"));
+    QCOMPARE(Lines(*form, "List3").mid(2),
+             QStringList({"Вата:", "   L = 5 m,   W/H = 2.5 m,  D = 0.1m."}));
+  }
+
+  void workedPartitionAndItsSum() {
+    OpenForm1 form;
+    QVERIFY(form.active());
+    CalculateWorkedPartition(*form);
+    QCOMPARE(Lines(*form, "List2"), WorkedPartitionBlock);
+    QCOMPARE(Caption(*form, "Label13"), QString(" 0"));
+    QCOMPARE(Lines(*form, "List3"), QStringList());
+    QCOMPARE(FieldText(*form, "Text1"), QString("5"));
+    QCOMPARE(Caption(*form, "Label9"), QString());
+
+    Click(*form, "Command2");
+    QCOMPARE(Caption(*form, "Label9"), QString("0.102 kW"));
+    QCOMPARE(Lines(*form, "List2"), WorkedPartitionBlock);
+  }
+
+  void secondPartitionFollowsTheFirst() {
+    OpenForm1 form;
+    QVERIFY(form.active());
+    CalculateWorkedPartition(*form);
+    Type(*form, "Text1", "4");
+    Type(*form, "Text2", "2.7");
+    EnterLayer(*form, "Плътни тухли", "38");
+    Click(*form, "Command1");
+    const QStringList lines = Lines(*form, "List2");
+    QCOMPARE(lines.first(9), WorkedPartitionBlock);
+    QCOMPARE(lines.mid(9), QStringList({" ", "-----Преграда-----", " ",
+                                        "Плътни тухли:", "   L = 4 m,   W/H = 2.7 m,  D = 0.38m.",
+                                        " ", "Загуби:  623 W"}));
+    Click(*form, "Command2");
+    QCOMPARE(Caption(*form, "Label9"), QString("0.725 kW"));
+  }
+
+  // After a layer the chooser shows the first material again, and its list agrees: the arrow
+  // keys go on from there, and picking the previous material again takes effect.
+  void chooserStartsAgainAfterALayer() {
+    OpenForm1 form;
+    QVERIFY(form.active());
+    Type(*form, "Text1", "5");
+    Type(*form, "Text2", "2.5");
+    EnterLayer(*form, "Вата", "10");
+    auto& combo = Find<QComboBox>(*form, "Combo1");
+    QCOMPARE(combo.currentText(), FirstMaterial);
+
+    PickMaterial(*form, "Вата");
+    QCOMPARE(combo.currentText(), QStringView(MaterialCatalogue[5]).toString());
+    Type(*form, "Text3", "10");
+    Click(*form, "Command4");
+
+    combo.setFocus();
+    QTest::keyClick(&combo, Qt::Key_Down);
+    QCOMPARE(combo.currentText(), QStringView(MaterialCatalogue[1]).toString());
+  }
+
+  void warnings_data() {
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("thickness");
+    QTest::addColumn<bool>("layerFirst");  // a valid layer entered before the fields are set
+    QTest::addColumn<QString>("inside");
+    QTest::addColumn<QString>("outside");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("insideAfter");
+    QTest::addColumn<QString>("outsideAfter");
+
+    const QString zeroSize =
+        "Дължината, Ширината, Дебелината на преградата\r\nне може да са НУЛА !";
+    QTest::newRow("zero thickness") << "5"
+                                    << "2.5"
+                                    << "0.00" << false << "22"
+                                    << "-12"
+                                    << "Command4"
+                                    << "Неправилни размери:" << zeroSize << "Text1"
+                                    << "22"
+                                    << "-12";
+    QTest::newRow("empty length") << ""
+                                  << "2.5"
+                                  << "25" << false << "22"
+                                  << "-12"
+                                  << "Command4"
+                                  << "Неправилни размери:" << zeroSize << "Text1"
+                                  << "22"
+                                  << "-12";
+    QTest::newRow("width only a dot") << "5"
+                                      << "."
+                                      << "25" << true << "22"
+                                      << "-12"
+                                      << "Command4"
+                                      << "Неправилни размери:" << zeroSize << "Text1"
+                                      << "22"
+                                      << "-12";
+    QTest::newRow("no layer") << "5"
+                              << "2.5"
+                              << "25" << false << "22"
+                              << "-12"
+                              << "Command1"
+                              << "Грешка:"
+                              << "Няма въведени данни поне за \r\n'Един' слой от преградата!"
+                              << "Text1"
+                              << "22"
+                              << "-12";
+    QTest::newRow("equal temperatures")
+        << "5"
+        << "2.5"
+        << "" << true << "22"
+        << "22.0"
+        << "Command1"
+        << "Невалидни температути:"
+        << "Вътрешната и външната температури\r\nне може да са РАВНИ !"
+        << "Text4"
+        << ""
+        << "";
+    QTest::newRow("both temperatures empty")
+        << "5"
+        << "2.5"
+        << "" << true << ""
+        << ""
+        << "Command1"
+        << "Невалидни температути:"
+        << "Вътрешната и външната температури\r\nне може да са РАВНИ !"
+        << "Text4"
+        << ""
+        << "";
+  }
+
+  // Each box: its title, warning icon, one OK button, two lines of text; once it is closed the
+  // focus is in the field to correct, and nothing else changed but the emptied temperatures.
+  void warnings() {
+    QFETCH(QString, length);
+    QFETCH(QString, width);
+    QFETCH(QString, thickness);
+    QFETCH(bool, layerFirst);
+    QFETCH(QString, inside);
+    QFETCH(QString, outside);
+    QFETCH(QString, button);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QString, focus);
+    QFETCH(QString, insideAfter);
+    QFETCH(QString, outsideAfter);
+
+    OpenForm1 form;
+    QVERIFY(form.active());
+    if (layerFirst) {
+      Type(*form, "Text1", "5");
+      Type(*form, "Text2", "2.5");
+      EnterLayer(*form, "Корк", "12");
+    }
+    Type(*form, "Text1", length);
+    Type(*form, "Text2", width);
+    Type(*form, "Text3", thickness);
+    Type(*form, "Text4", inside);
+    Type(*form, "Text5", outside);
+    const QString layers = Caption(*form, "Label13");
+    const QStringList layerList = Lines(*form, "List3");
+
+    WarningCatcher catcher;
+    Click(*form, button);
+    QCOMPARE(catcher.warnings().size(), size_t(1));
+    const Warning& warning = catcher.warnings().front();
+    QCOMPARE(warning.title, title);
+    QCOMPARE(warning.text, text);
+    QCOMPARE(warning.icon, QMessageBox::Warning);
+    QCOMPARE(warning.buttons, QStringList({"OK"}));
+    QVERIFY(warning.modal);
+
+    form->activateWindow();
+    QVERIFY(form.active());
+    QCOMPARE(FocusName(), focus);
+    QCOMPARE(FieldText(*form, "Text4"), insideAfter);
+    QCOMPARE(FieldText(*form, "Text5"), outsideAfter);
+    QCOMPARE(Caption(*form, "Label13"), layers);
+    QCOMPARE(Lines(*form, "List3"), layerList);
+    QCOMPARE(Lines(*form, "List2"), QStringList());
+  }
+
+  // The "\r\n" between the two lines makes one line break, neither none nor two.
+  void warningTextShowsAsTwoLines() {
+    OpenForm1 form;
+    QVERIFY(form.active());
+    WarningCatcher catcher;
+    form->ShowWarning(u"Грешка:", WarningText(u"Първи ред", u"втори ред"));
+    QCOMPARE(catcher.warnings().size(), size_t(1));
+    QCOMPARE(catcher.warnings().front().text, QString("Първи ред\r\nвтори ред"));
+    QCOMPARE(catcher.warnings().front().shownLines, 2);
+  }
+
+  // Enter clicks no button, not even the one that has the focus; Space does.
+  void keysOnAFocusedButton_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<size_t>("warnings");
+    QTest::newRow("Return") << Qt::Key_Return << size_t(0);
+    QTest::newRow("Enter") << Qt::Key_Enter << size_t(0);
+    QTest::newRow("Space") << Qt::Key_Space << size_t(1);
+  }
+
+  void keysOnAFocusedButton() {
+    QFETCH(Qt::Key, key);
+    QFETCH(size_t, warnings);
+    OpenForm1 form;
+    QVERIFY(form.active());
+    auto& command4 = Find<QPushButton>(*form, "Command4");
+    command4.setFocus();
+    QTRY_COMPARE(FocusName(), QString("Command4"));
+    WarningCatcher catcher;
+    QTest::keyClick(&command4, key);
+    QTest::qWait(50);
+    QCOMPARE(catcher.warnings().size(), warnings);
+  }
+
+  void picture1IgnoresClicks() {
+    OpenForm1 form;
+    QVERIFY(form.active());
+    WarningCatcher catcher;
+    QTest::mouseClick(&Find(*form, "Picture1"), Qt::LeftButton);
+    QTest::mouseDClick(&Find(*form, "Picture1"), Qt::LeftButton);
+    QCOMPARE(catcher.warnings().size(), size_t(0));
+    QCOMPARE(Caption(*form, "Label13"), QString(" 0"));
+    QCOMPARE(Lines(*form, "List2"), QStringList());
+  }
+};
+
+QTEST_MAIN(Form1PartitionTest)
+#include "form1_partition_test.moc"
