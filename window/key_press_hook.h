@@ -14,7 +14,8 @@ using KeyPressHandler = std::function<void(std::int16_t& KeyAscii)>;
 // Paste, drops, the context menu, the X selection and input-method commits are closed.
 void InstallKeyPressHook(QLineEdit& edit, KeyPressHandler handler);
 
-// The same for an editable combo box: its edit field and the combo itself.
+// The same for an editable combo box: its edit field and the combo itself. Make the combo editable
+// first; an edit field it gets later is not watched.
 void InstallKeyPressHook(QComboBox& combo, KeyPressHandler handler);
 
 }  // namespace brevando
