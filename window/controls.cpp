@@ -53,6 +53,7 @@ QFont FontFor(FontRole role) {
   }
   switch (role) {
     case FontRole::WindowDefault:
+      // The size the layout's widths were drawn for: every caption fits its control.
       font.setPointSizeF(8.25);
       break;
     case FontRole::A:

@@ -12,6 +12,8 @@
 using namespace brevando;
 using namespace brevando::testing;
 
+Q_DECLARE_METATYPE(brevando::TextBox)
+
 namespace {
 
 int ColourDistance(const QColor& a, const QColor& b) {
@@ -331,6 +333,25 @@ class Form1LayoutTest : public QObject {
     QVERIFY(buttonFace != QApplication::palette().color(QPalette::Base));
     QCOMPARE(image.pixelColor(image.width() / 2, image.height() - 3).rgb(), buttonFace.rgb());
     QTRY_COMPARE(list.verticalScrollBar()->isVisible(), lines > 0);
+  }
+
+  // A text box keeps whatever the program puts into it; only the key filters limit typing.
+  void textBoxesHaveNoLengthLimit_data() {
+    QTest::addColumn<TextBox>("box");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Text1") << TextBox::Text1 << "Text1";
+    QTest::newRow("Text3") << TextBox::Text3 << "Text3";
+    QTest::newRow("Text5") << TextBox::Text5 << "Text5";
+  }
+
+  void textBoxesHaveNoLengthLimit() {
+    QFETCH(TextBox, box);
+    QFETCH(QString, name);
+    Form1 form;
+    const std::u16string text(40000, u'7');
+    form.SetText(box, text);
+    QCOMPARE(form.Text(box), text);
+    QCOMPARE(Find<QLineEdit>(form, name).text().size(), qsizetype(40000));
   }
 
   void command4CoversTheInstructionLines_data() {
