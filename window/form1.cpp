@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QString>
 #include <stdexcept>
+#include <string>
 
 #include "controls.h"
 #include "key_filters.h"
