@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "catalogue.h"
 #include "fake_window.h"
 #include "number_text.h"
@@ -28,6 +30,7 @@ TEST(LayerLineText, KeepsTheThicknessAsTyped) {
 
 struct SplitCase {
   const char* name;
+  friend void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
   std::u16string_view line;
   const char* material;
   const char* conductivity;
@@ -58,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct DimensionCase {
   const char* name;
+  friend void PrintTo(const DimensionCase& c, std::ostream* os) { *os << c.name; }
   double L, W, D;
   const char* expected;
 };
@@ -142,6 +146,7 @@ TEST_F(Command4ClickTest, ANewPartitionWritesFromTheFirstSlotAgain) {
 
 struct ZeroCase {
   const char* name;
+  friend void PrintTo(const ZeroCase& c, std::ostream* os) { *os << c.name; }
   std::u16string_view length, width, thickness;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 #include "fake_window.h"
@@ -15,6 +17,7 @@ using testing::Utf8;
 
 struct SumCase {
   const char* name;
+  friend void PrintTo(const SumCase& c, std::ostream* os) { *os << c.name; }
   std::vector<std::u16string> results;
   const char* caption;
 };

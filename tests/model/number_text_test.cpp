@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -22,6 +24,7 @@ constexpr double Infinity = std::numeric_limits<double>::infinity();
 
 struct ParseCase {
   const char* name;
+  friend void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
   std::u16string_view text;
   double expected;
 };
@@ -81,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct TextCase {
   const char* name;
+  friend void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
   double value;
   const char* expected;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -82,6 +84,7 @@ TEST_F(PartitionTest, WorkedWallComesOutToTheLastBit) {
 
 struct BrickCase {
   const char* name;
+  friend void PrintTo(const BrickCase& c, std::ostream* os) { *os << c.name; }
   std::u16string_view inside, outside;
   double Q;
   const char* loss_line;
@@ -206,6 +209,7 @@ TEST_F(PartitionTest, ASecondPressMeetsTheLayerGuard) {
 
 struct EqualCase {
   const char* name;
+  friend void PrintTo(const EqualCase& c, std::ostream* os) { *os << c.name; }
   std::u16string_view inside, outside;
 };
 
@@ -241,6 +245,7 @@ INSTANTIATE_TEST_SUITE_P(Temperatures, EqualTemperaturesTest,
 // Texts that cannot be typed into the fields, stored as if they had been.
 struct UnsoundCase {
   const char* name;
+  friend void PrintTo(const UnsoundCase& c, std::ostream* os) { *os << c.name; }
   std::u16string_view length, width, inside, outside, layer_line;
 };
 
