@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <ostream>
 #include <random>
 
 #include "utf8.h"
