@@ -6,24 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [[ "${1:-}" != "--on-screen" ]]; then
-  packages=(xvfb xauth xdotool imagemagick)
-  missing=()
-  for package in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-    [[ "$status" == "install ok installed" ]] || missing+=("$package")
-  done
-  if ((${#missing[@]} > 0)); then
-    if [[ $(id -u) -ne 0 ]]; then
-      echo "The screenshot needs these Debian packages first:" >&2
-      echo "  sudo apt-get install -y ${missing[*]}" >&2
-      exit 1
-    fi
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
-  fi
-
-  scripts/setup.sh
+  scripts/setup.sh xdotool imagemagick
   cmake --preset default >/dev/null
   cmake --build --preset default --target brevando
   exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$0" --on-screen

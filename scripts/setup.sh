@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what Brevando needs to build, run and test on Debian 12. As root it installs the missing
-# packages with apt-get; as anyone else it prints the one line to run and stops.
+# packages with apt-get; as anyone else it prints the one line to run and stops. Further packages
+# a developer tool needs may be named as arguments.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
   libgtest-dev
   xvfb xauth
   fonts-dejavu-core fonts-liberation2
+  "$@"
 )
 
 missing=()
