@@ -13,12 +13,6 @@ std::u16string_view Trimmed(std::u16string_view text) {
   return text.substr(first, text.find_last_not_of(u' ') - first + 1);
 }
 
-void WarnAndFocus(WindowOperations& window, std::u16string_view title, std::u16string_view first,
-                  std::u16string_view second, TextBox focus) {
-  window.ShowWarning(title, WarningText(first, second));
-  window.SetFocus(focus);
-}
-
 }  // namespace
 
 std::u16string LayerLineText(std::u16string_view material, std::u16string_view thickness) {
@@ -57,13 +51,14 @@ void Command4_Click(WindowOperations& window, LayerRegister& layers) {
   const std::u16string width = window.Text(TextBox::Text2);
   const std::u16string thickness = window.Text(TextBox::Text3);
   if (ParseNumber(length) == 0 || ParseNumber(width) == 0 || ParseNumber(thickness) == 0) {
-    WarnAndFocus(window, u"Неправилни размери:", u"Дължината, Ширината, Дебелината на преградата",
-                 u"не може да са НУЛА !", TextBox::Text1);
+    Warn(window, u"Неправилни размери:", u"Дължината, Ширината, Дебелината на преградата",
+         u"не може да са НУЛА !");
+    window.SetFocus(TextBox::Text1);
     return;
   }
   if (layers.LayerCount >= MaxLayers) {
-    WarnAndFocus(window, u"Твърде много слоеве:", u"Една преграда може да има",
-                 u"най-много 200 слоя !", TextBox::Text3);
+    Warn(window, u"Твърде много слоеве:", u"Една преграда може да има", u"най-много 200 слоя !");
+    window.SetFocus(TextBox::Text3);
     return;
   }
 

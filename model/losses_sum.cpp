@@ -30,7 +30,7 @@ void Command2_Click(WindowOperations& window) {
   // the fields allow.
   const double kilowatts = std::nearbyint(watts / 1000 * 1000) / 1000;
   if (!std::isfinite(kilowatts)) {
-    window.ShowWarning(u"Грешка:", WarningText(u"Общите загуби са извън", u"обхвата на числата !"));
+    Warn(window, u"Грешка:", u"Общите загуби са извън", u"обхвата на числата !");
     return;
   }
   window.SetCaption(Label::Label9, LeadingZeroText(kilowatts) + u" kW");

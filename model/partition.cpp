@@ -13,11 +13,6 @@ namespace {
 constexpr double InsideSurfaceResistance = 1.0 / 24;
 constexpr double OutsideSurfaceResistance = 1.0 / 8;
 
-void Warn(WindowOperations& window, std::u16string_view title, std::u16string_view first,
-          std::u16string_view second) {
-  window.ShowWarning(title, WarningText(first, second));
-}
-
 }  // namespace
 
 PartitionFigures CalculatePartition(const LayerRegister& layers, double L, double W, double inside,

@@ -45,4 +45,10 @@ inline std::u16string WarningText(std::u16string_view first, std::u16string_view
   return text;
 }
 
+// Shows a warning box with these two lines and returns when it has been closed.
+inline void Warn(WindowOperations& window, std::u16string_view title, std::u16string_view first,
+                 std::u16string_view second) {
+  window.ShowWarning(title, WarningText(first, second));
+}
+
 }  // namespace brevando

@@ -17,18 +17,12 @@
 
 #include "catalogue.h"
 #include "layout.h"
+#include "qt_text.h"
 
 namespace brevando {
 namespace {
 
 const QString FormulaPicture = QStringLiteral(":/formula.gif");
-
-QString ToQString(std::u16string_view text) {
-  return QStringView(text).toString();
-}
-QString ToQString(std::string_view name) {
-  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
 
 QRect Pixels(const TwipRect& rect) {
   return {brevando::Pixels(rect.left), brevando::Pixels(rect.top), brevando::Pixels(rect.width),

@@ -17,16 +17,13 @@
 #include "layout.h"
 #include "losses_sum.h"
 #include "partition.h"
+#include "qt_text.h"
 #include "start_and_clear.h"
 
 namespace brevando {
 namespace {
 
 const QString WindowIcon = QStringLiteral(":/icon.png");
-
-QString ToQString(std::u16string_view text) {
-  return QStringView(text).toString();
-}
 
 template <typename Control>
 Control& Child(QWidget& form, const char* name) {
@@ -38,7 +35,7 @@ Control& Child(QWidget& form, const char* name) {
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
-  setObjectName(QLatin1String(Form1Window.name.data(), Form1Window.name.size()));
+  setObjectName(ToQString(Form1Window.name));
   setWindowTitle(ToQString(Form1Window.caption));
   setWindowIcon(QIcon(WindowIcon));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -104,62 +104,24 @@ class Form1PartitionTest : public QObject {
 
     const QString zeroSize =
         "Дължината, Ширината, Дебелината на преградата\r\nне може да са НУЛА !";
-    QTest::newRow("zero thickness") << "5"
-                                    << "2.5"
-                                    << "0.00" << false << "22"
-                                    << "-12"
-                                    << "Command4"
-                                    << "Неправилни размери:" << zeroSize << "Text1"
-                                    << "22"
-                                    << "-12";
-    QTest::newRow("empty length") << ""
-                                  << "2.5"
-                                  << "25" << false << "22"
-                                  << "-12"
-                                  << "Command4"
-                                  << "Неправилни размери:" << zeroSize << "Text1"
-                                  << "22"
-                                  << "-12";
-    QTest::newRow("width only a dot") << "5"
-                                      << "."
-                                      << "25" << true << "22"
-                                      << "-12"
-                                      << "Command4"
-                                      << "Неправилни размери:" << zeroSize << "Text1"
-                                      << "22"
-                                      << "-12";
-    QTest::newRow("no layer") << "5"
-                              << "2.5"
-                              << "25" << false << "22"
-                              << "-12"
-                              << "Command1"
-                              << "Грешка:"
-                              << "Няма въведени данни поне за \r\n'Един' слой от преградата!"
-                              << "Text1"
-                              << "22"
-                              << "-12";
-    QTest::newRow("equal temperatures")
-        << "5"
-        << "2.5"
-        << "" << true << "22"
-        << "22.0"
-        << "Command1"
-        << "Невалидни температути:"
-        << "Вътрешната и външната температури\r\nне може да са РАВНИ !"
-        << "Text4"
-        << ""
-        << "";
-    QTest::newRow("both temperatures empty")
-        << "5"
-        << "2.5"
-        << "" << true << ""
-        << ""
-        << "Command1"
-        << "Невалидни температути:"
-        << "Вътрешната и външната температури\r\nне може да са РАВНИ !"
-        << "Text4"
-        << ""
-        << "";
+    const QString noLayer = "Няма въведени данни поне за \r\n'Един' слой от преградата!";
+    const QString equal = "Вътрешната и външната температури\r\nне може да са РАВНИ !";
+    auto row = [](const char* name, const QString& length, const QString& width,
+                  const QString& thickness, bool layerFirst, const QString& inside,
+                  const QString& outside, const QString& button, const QString& title,
+                  const QString& text, const QString& focus, const QString& insideAfter,
+                  const QString& outsideAfter) {
+      QTest::newRow(name) << length << width << thickness << layerFirst << inside << outside
+                          << button << title << text << focus << insideAfter << outsideAfter;
+    };
+    // clang-format off
+    row("zero thickness", "5", "2.5", "0.00", false, "22", "-12", "Command4", "Неправилни размери:", zeroSize, "Text1", "22", "-12");
+    row("empty length", "", "2.5", "25", false, "22", "-12", "Command4", "Неправилни размери:", zeroSize, "Text1", "22", "-12");
+    row("width only a dot", "5", ".", "25", true, "22", "-12", "Command4", "Неправилни размери:", zeroSize, "Text1", "22", "-12");
+    row("no layer", "5", "2.5", "25", false, "22", "-12", "Command1", "Грешка:", noLayer, "Text1", "22", "-12");
+    row("equal temperatures", "5", "2.5", "", true, "22", "22.0", "Command1", "Невалидни температути:", equal, "Text4", "", "");
+    row("both temperatures empty", "5", "2.5", "", true, "", "", "Command1", "Невалидни температути:", equal, "Text4", "", "");
+    // clang-format on
   }
 
   // Each box: its title, warning icon, one OK button, two lines of text; once it is closed the
