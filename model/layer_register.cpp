@@ -2,18 +2,10 @@
 
 #include <algorithm>
 
+#include "characters.h"
 #include "number_text.h"
 
 namespace brevando {
-namespace {
-
-std::u16string_view Trimmed(std::u16string_view text) {
-  const auto first = text.find_first_not_of(u' ');
-  if (first == std::u16string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(u' ') - first + 1);
-}
-
-}  // namespace
 
 std::u16string LayerLineText(std::u16string_view material, std::u16string_view thickness) {
   std::u16string line(
@@ -31,9 +23,9 @@ LayerLineParts SplitLayerLine(std::u16string_view line) {
       marker < line.size() ? line.substr(marker + 1) : std::u16string_view{};
   const auto separator = material.rfind(u'-');
   if (separator == std::u16string_view::npos) {
-    return {std::u16string(Trimmed(material)), u"", std::u16string(thickness)};
+    return {std::u16string(TrimmedBlanks(material)), u"", std::u16string(thickness)};
   }
-  return {std::u16string(Trimmed(material.substr(0, separator))),
+  return {std::u16string(TrimmedBlanks(material.substr(0, separator))),
           std::u16string(material.substr(separator + 1)), std::u16string(thickness)};
 }
 

@@ -9,12 +9,10 @@
 #include <string>
 #include <system_error>
 
+#include "characters.h"
+
 namespace brevando {
 namespace {
-
-bool IsDigit(char16_t c) {
-  return c >= u'0' && c <= u'9';
-}
 
 int HexDigitValue(char16_t c) {
   if (IsDigit(c)) return c - u'0';
@@ -181,11 +179,7 @@ std::u16string NumberText(double value) {
 }
 
 std::u16string TrimmedNumberText(double value) {
-  std::u16string text = NumberText(value);
-  const auto first = text.find_first_not_of(u' ');
-  if (first == std::u16string::npos) return u"";
-  const auto last = text.find_last_not_of(u' ');
-  return text.substr(first, last - first + 1);
+  return std::u16string(TrimmedBlanks(NumberText(value)));
 }
 
 std::u16string LeadingZeroText(double value) {

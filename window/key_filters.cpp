@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "characters.h"
+
 namespace brevando {
 namespace {
 
@@ -14,13 +16,9 @@ constexpr std::int16_t Point = u'.';
 // as the seventh character. Lengths are the true ones, also past 255 characters.
 constexpr std::size_t StopLength = 6;
 
-bool IsDigit(std::int16_t code) {
-  return code >= u'0' && code <= u'9';
-}
-
 void PointOrDigit(std::int16_t& KeyAscii, std::u16string_view text) {
   if (KeyAscii == Point && text.find(u'.') == std::u16string_view::npos) return;
-  if (!IsDigit(KeyAscii)) KeyAscii = Swallowed;
+  if (!IsDigit(static_cast<char16_t>(KeyAscii))) KeyAscii = Swallowed;
   if (text.size() == StopLength) KeyAscii = Swallowed;
 }
 
