@@ -39,10 +39,11 @@ std::u16string DimensionLineText(double L, double W, double D) {
 }
 
 void Command4_Click(WindowOperations& window, LayerRegister& layers) {
-  const std::u16string length = window.Text(TextBox::Text1);
-  const std::u16string width = window.Text(TextBox::Text2);
-  const std::u16string thickness = window.Text(TextBox::Text3);
-  if (ParseNumber(length) == 0 || ParseNumber(width) == 0 || ParseNumber(thickness) == 0) {
+  const double L = ParseNumber(window.Text(TextBox::Text1));
+  const double W = ParseNumber(window.Text(TextBox::Text2));
+  const std::u16string thickness_text = window.Text(TextBox::Text3);
+  const double thickness = ParseNumber(thickness_text);
+  if (L == 0 || W == 0 || thickness == 0) {
     Warn(window, u"Неправилни размери:", u"Дължината, Ширината, Дебелината на преградата",
          u"не може да са НУЛА !");
     window.SetFocus(TextBox::Text1);
@@ -57,11 +58,10 @@ void Command4_Click(WindowOperations& window, LayerRegister& layers) {
   ++layers.LayerCount;
   window.SetCaption(Label::Label13, NumberText(layers.LayerCount));
   std::u16string& line = layers.LayerLines[static_cast<std::size_t>(layers.LayerCount)];
-  line = LayerLineText(window.ComboText(), thickness);
+  line = LayerLineText(window.ComboText(), thickness_text);
   window.AddListLine(ListBox::List3, NameLineText(SplitLayerLine(line).name));
-
-  const double D = ParseNumber(thickness) / 100;
-  window.AddListLine(ListBox::List3, DimensionLineText(ParseNumber(length), ParseNumber(width), D));
+  const double D = thickness / 100;
+  window.AddListLine(ListBox::List3, DimensionLineText(L, W, D));
 
   window.SetComboText(window.ListLine(ListBox::List1, 0));
   window.SetText(TextBox::Text3, u"");

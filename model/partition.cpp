@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "number_text.h"
@@ -20,24 +21,21 @@ PartitionFigures CalculatePartition(const LayerRegister& layers, double L, doubl
   PartitionFigures figures;
   for (int i = 1; i <= layers.LayerCount; ++i) {
     const LayerLineParts parts = SplitLayerLine(layers.LayerLines[static_cast<std::size_t>(i)]);
-    figures.layer_lines.push_back(NameLineText(parts.name));
-    const double conductivity = ParseNumber(parts.conductivity);
-    const double thickness = ParseNumber(parts.thickness);
-    const double resistance = (thickness / 100) / conductivity;
+    LayerFigures layer{parts.name};
+    layer.D = ParseNumber(parts.thickness) / 100;
+    layer.R = layer.D / ParseNumber(parts.conductivity);
     // Every later step relies on each layer resisting by a positive, finite amount.
-    figures.finite = figures.finite && std::isfinite(resistance) && resistance > 0;
-    figures.resistances.push_back(resistance);
-    figures.total_resistance += resistance;
-    const double D = thickness / 100;
-    figures.layer_lines.push_back(DimensionLineText(L, W, D));
+    figures.calculable = figures.calculable && std::isfinite(layer.R) && layer.R > 0;
+    figures.total_resistance += layer.R;
+    figures.layers.push_back(std::move(layer));
   }
   figures.U = 1 / ((InsideSurfaceResistance + figures.total_resistance) + OutsideSurfaceResistance);
   figures.A = L * W;
-  figures.difference = inside - outside;
-  figures.Q = (figures.A * figures.U) * figures.difference;
-  figures.finite = figures.finite && std::isfinite(figures.total_resistance) &&
-                   std::isfinite(figures.U) && std::isfinite(figures.A) &&
-                   std::isfinite(figures.difference) && std::isfinite(figures.Q);
+  figures.temperature_difference = inside - outside;
+  figures.Q = (figures.A * figures.U) * figures.temperature_difference;
+  figures.calculable = figures.calculable && std::isfinite(figures.total_resistance) &&
+                       std::isfinite(figures.U) && std::isfinite(figures.A) &&
+                       std::isfinite(figures.temperature_difference) && std::isfinite(figures.Q);
   return figures;
 }
 
@@ -60,8 +58,8 @@ void Command1_Click(WindowOperations& window, LayerRegister& layers) {
 
   const double L = ParseNumber(window.Text(TextBox::Text1));
   const double W = ParseNumber(window.Text(TextBox::Text2));
-  const PartitionFigures result = CalculatePartition(layers, L, W, inside, outside);
-  if (!result.finite) {
+  const PartitionFigures figures = CalculatePartition(layers, L, W, inside, outside);
+  if (!figures.calculable) {
     // Only text that cannot be typed leads here; the block would be meaningless, so none is shown.
     Warn(window, u"Грешка:", u"Преградата не може да се пресметне:",
          u"проверете размерите и слоевете !");
@@ -72,9 +70,12 @@ void Command1_Click(WindowOperations& window, LayerRegister& layers) {
   window.AddListLine(ListBox::List2, u" ");
   window.AddListLine(ListBox::List2, u"-----Преграда-----");
   window.AddListLine(ListBox::List2, u" ");
-  for (const std::u16string& line : result.layer_lines) window.AddListLine(ListBox::List2, line);
+  for (const LayerFigures& layer : figures.layers) {
+    window.AddListLine(ListBox::List2, NameLineText(layer.name));
+    window.AddListLine(ListBox::List2, DimensionLineText(L, W, layer.D));
+  }
   window.AddListLine(ListBox::List2, u" ");
-  window.AddListLine(ListBox::List2, u"Загуби: " + NumberText(std::floor(result.Q)) + u" W");
+  window.AddListLine(ListBox::List2, u"Загуби: " + NumberText(std::floor(figures.Q)) + u" W");
 
   layers.LayerCount = 0;
   window.SetCaption(Label::Label13, NumberText(layers.LayerCount));

@@ -8,17 +8,23 @@
 
 namespace brevando {
 
+// One layer of a partition: its name as shown, and its figures.
+struct LayerFigures {
+  std::u16string name;
+  double D = 0;  // thickness, m
+  double R = 0;  // thermal resistance, m²K/W
+};
+
 // What one partition comes to, each figure in the order the calculation fixes.
 struct PartitionFigures {
-  std::vector<std::u16string> layer_lines;  // the name line and dimension line of each layer
-  std::vector<double> resistances;          // R of each layer, m²K/W
-  double total_resistance = 0;              // m²K/W
-  double U = 0;                             // W/m²K
-  double A = 0;                             // m²
-  double difference = 0;                    // inside less outside temperature, K
-  double Q = 0;                             // W
-  // False when a layer does not resist by a positive, finite amount or a figure is not finite.
-  bool finite = true;
+  std::vector<LayerFigures> layers;
+  double total_resistance = 0;        // m²K/W
+  double U = 0;                       // W/m²K
+  double A = 0;                       // m²
+  double temperature_difference = 0;  // inside less outside, K
+  double Q = 0;                       // W
+  // Every layer resists by a positive, finite amount and every figure is finite.
+  bool calculable = true;
 };
 
 // The layers of the register, for a partition of L by W metres between the two temperatures.

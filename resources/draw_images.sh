@@ -199,5 +199,6 @@ awk -v n=57 -v yellow="255 210 0" 'BEGIN {
 "$IM" "$TMP/icon.txt" -define png:exclude-chunks=date,time,bKGD,gAMA,cHRM \
       "$OUT/icon.png"
 
-# The .ico keeps full alpha (32 bits a pixel).
+# The .ico keeps full alpha (32 bits a pixel); nothing in the build reads it yet: it is the icon
+# of the program file on Windows.
 "$IM" "$OUT/icon.png" -type TrueColorAlpha "$OUT/icon.ico"

@@ -175,8 +175,8 @@ void AddFieldLabel(const ControlLayout& row, std::string_view box, QWidget* pare
   const FieldLabelPieces pieces = SplitFieldLabel(row, ControlNamed(box));
   Place(*MakeLabel(ToQString(pieces.name.caption), row.alignment, parent), row.name,
         pieces.name.rect, row, window);
-  const std::string unitName = std::string(row.name) + "Unit";
-  Place(*MakeLabel(ToQString(pieces.unit.caption), row.alignment, parent), unitName,
+  const std::string unit_name = std::string(row.name) + "Unit";
+  Place(*MakeLabel(ToQString(pieces.unit.caption), row.alignment, parent), unit_name,
         pieces.unit.rect, row, window);
 }
 

@@ -41,12 +41,12 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(Pixels(Form1Window.clientWidth), Pixels(Form1Window.clientHeight));
+  setFixedSize(Pixels(Form1Window.client_width), Pixels(Form1Window.client_height));
 
   BuildControls(*this);
-  textBoxes_ = {&Child<QLineEdit>(*this, "Text1"), &Child<QLineEdit>(*this, "Text2"),
-                &Child<QLineEdit>(*this, "Text3"), &Child<QLineEdit>(*this, "Text4"),
-                &Child<QLineEdit>(*this, "Text5")};
+  text_boxes_ = {&Child<QLineEdit>(*this, "Text1"), &Child<QLineEdit>(*this, "Text2"),
+                 &Child<QLineEdit>(*this, "Text3"), &Child<QLineEdit>(*this, "Text4"),
+                 &Child<QLineEdit>(*this, "Text5")};
   lists_ = {&Child<QListWidget>(*this, "List1"), &Child<QListWidget>(*this, "List2"),
             &Child<QListWidget>(*this, "List3")};
   labels_ = {&Child<QLabel>(*this, "Label1"), &Child<QLabel>(*this, "Label9"),
@@ -59,14 +59,14 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 }
 
 void Form1::ConnectButtons() {
-  auto onClick = [this](const char* name, auto handler) {
+  auto on_click = [this](const char* name, auto handler) {
     connect(&Child<QPushButton>(*this, name), &QPushButton::clicked, this, handler);
   };
-  onClick("Command1", [this] { Command1_Click(*this, layers_); });
-  onClick("Command2", [this] { Command2_Click(*this); });
-  onClick("Command3", [this] { Command3_Click(*this, layers_); });
-  onClick("Command4", [this] { Command4_Click(*this, layers_); });
-  onClick("Command5", [this] { Command5_Click(*this, layers_); });
+  on_click("Command1", [this] { Command1_Click(*this, layers_); });
+  on_click("Command2", [this] { Command2_Click(*this); });
+  on_click("Command3", [this] { Command3_Click(*this, layers_); });
+  on_click("Command4", [this] { Command4_Click(*this, layers_); });
+  on_click("Command5", [this] { Command5_Click(*this, layers_); });
 }
 
 void Form1::InstallKeyPressHooks() {
@@ -98,7 +98,7 @@ void Form1::Combo1_KeyPress(std::int16_t& KeyAscii) {
 }
 
 QLineEdit& Form1::Box(TextBox box) const {
-  return *textBoxes_.at(static_cast<std::size_t>(box));
+  return *text_boxes_.at(static_cast<std::size_t>(box));
 }
 
 QListWidget& Form1::List(ListBox list) const {

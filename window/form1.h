@@ -56,7 +56,7 @@ class Form1 : public QWidget, public WindowOperations {
   QListWidget& List(ListBox list) const;
 
   LayerRegister layers_;
-  std::array<QLineEdit*, 5> textBoxes_{};
+  std::array<QLineEdit*, 5> text_boxes_{};
   std::array<QListWidget*, 3> lists_{};
   std::array<QLabel*, 3> labels_{};
   QComboBox* combo_ = nullptr;

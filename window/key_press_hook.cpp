@@ -50,7 +50,7 @@ class KeyPressFilter final : public QObject {
   // filter there, so characters are judged on the combo; edit is watched for everything else.
   void WatchComboEdit(QComboBox& combo, QLineEdit& edit) {
     combo_ = &combo;
-    comboEdit_ = &edit;
+    combo_edit_ = &edit;
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -78,9 +78,9 @@ class KeyPressFilter final : public QObject {
 
  private:
   bool OnKeyPress(QObject& watched, QKeyEvent& key) {
-    if (typingOneByOne_) return false;
+    if (typing_one_by_one_) return false;
     if (!TypesCharacter(key)) return IsPaste(key) && Eat(key);
-    if (&watched == comboEdit_) return SendToCombo(key);
+    if (&watched == combo_edit_) return SendToCombo(key);
     const QString text = key.text();
     if (CharacterLength(text, 0) < text.size() && !IsPaste(key)) {
       TypeOneByOne(watched, key);
@@ -118,17 +118,17 @@ class KeyPressFilter final : public QObject {
       if (!Passes(character)) continue;
       // No key of its own, so that it can only insert, never act as a shortcut.
       QKeyEvent single(QEvent::KeyPress, Qt::Key_unknown, key.modifiers(), character);
-      typingOneByOne_ = true;
+      typing_one_by_one_ = true;
       QCoreApplication::sendEvent(&target, &single);
       if (!alive) return;
-      typingOneByOne_ = false;
+      typing_one_by_one_ = false;
     }
   }
 
   KeyPressHandler handler_;
   QObject* combo_ = nullptr;
-  QObject* comboEdit_ = nullptr;
-  bool typingOneByOne_ = false;
+  QObject* combo_edit_ = nullptr;
+  bool typing_one_by_one_ = false;
 };
 
 void CloseDropsAndInputMethods(QWidget& widget) {

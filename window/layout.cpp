@@ -65,16 +65,16 @@ const std::array<ControlLayout, 32> Form1Layout = {{
 
 FieldLabelPieces SplitFieldLabel(const ControlLayout& label, const ControlLayout& box) {
   const std::u16string_view caption = label.caption;
-  const std::size_t unitStart = caption.find_last_of(u' ') + 1;
-  const std::size_t nameEnd = caption.find_last_not_of(u' ', unitStart - 1) + 1;
+  const std::size_t unit_start = caption.find_last_of(u' ') + 1;
+  const std::size_t name_end = caption.find_last_not_of(u' ', unit_start - 1) + 1;
 
-  const int labelRight = label.rect.left + label.rect.width;
-  const int unitLeft = box.rect.left + box.rect.width + UnitGap;
+  const int label_right = label.rect.left + label.rect.width;
+  const int unit_left = box.rect.left + box.rect.width + UnitGap;
   return {
-      {caption.substr(0, nameEnd),
+      {caption.substr(0, name_end),
        {label.rect.left, label.rect.top, box.rect.left - label.rect.left, label.rect.height}},
-      {caption.substr(unitStart),
-       {unitLeft, label.rect.top, labelRight - unitLeft, label.rect.height}},
+      {caption.substr(unit_start),
+       {unit_left, label.rect.top, label_right - unit_left, label.rect.height}},
   };
 }
 

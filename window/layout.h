@@ -44,8 +44,8 @@ struct ControlLayout {
 struct WindowLayout {
   std::string_view name;
   std::u16string_view caption;
-  int clientWidth;  // twips
-  int clientHeight;
+  int client_width;  // twips
+  int client_height;
 };
 
 inline constexpr WindowLayout Form1Window = {"Form1", u" Brevando", 11115, 8790};

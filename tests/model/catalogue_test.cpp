@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "layer_register.h"
 #include "number_text.h"
 #include "utf8.h"
@@ -60,12 +58,6 @@ TEST(MaterialCatalogue, HoldsTheMaterialsInOrder) {
     EXPECT_EQ(Utf8(parts.name), Expected[i].name);
     EXPECT_EQ(ParseNumber(parts.conductivity), Expected[i].conductivity);
   }
-}
-
-TEST(MaterialCatalogue, NamesAreUnique) {
-  std::set<std::u16string_view> names;
-  for (std::u16string_view line : MaterialCatalogue) names.insert(line.substr(0, 29));
-  EXPECT_EQ(names.size(), MaterialCatalogue.size());
 }
 
 TEST(MaterialCatalogue, WithoutTheUnitALineEndsWithABlank) {

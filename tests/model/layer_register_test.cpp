@@ -2,17 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include "catalogue.h"
+#include "expect_warning.h"
 #include "fake_window.h"
 #include "number_text.h"
+#include "row_names.h"
 #include "utf8.h"
 
 namespace brevando {
 namespace {
 
+using testing::ExpectWarning;
 using testing::FakeWindow;
+using testing::RowName;
 using testing::Utf8;
 
 const std::string Cork = "Корк" + std::string(25, ' ') + "- 0.050";
@@ -30,7 +32,6 @@ TEST(LayerLineText, KeepsTheThicknessAsTyped) {
 
 struct SplitCase {
   const char* name;
-  friend void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
   std::u16string_view line;
   const char* material;
   const char* conductivity;
@@ -57,11 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"NoMarker", u"Корк - 0.050", "Корк", " 0.050", ""},
                       SplitCase{"NoSeparator", u"Корк    > 12  ", "Корк", "", " 12  "},
                       SplitCase{"Empty", u"", "", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 struct DimensionCase {
   const char* name;
-  friend void PrintTo(const DimensionCase& c, std::ostream* os) { *os << c.name; }
   double L, W, D;
   const char* expected;
 };
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         DimensionCase{"HalfMetreLength", 0.5, 2.8, 0.07,
                       "   L = 0.5 m,   W/H = 2.8 m,  D = 0.07m."},
         DimensionCase{"NoLength", 0, 2.5, 0.25, "   L = 00 m,   W/H = 2.5 m,  D = 0.25m."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 // A window with a partition of 5 m by 2.8 m and Корк chosen.
 class Command4ClickTest : public ::testing::Test {
@@ -146,7 +146,6 @@ TEST_F(Command4ClickTest, ANewPartitionWritesFromTheFirstSlotAgain) {
 
 struct ZeroCase {
   const char* name;
-  friend void PrintTo(const ZeroCase& c, std::ostream* os) { *os << c.name; }
   std::u16string_view length, width, thickness;
 };
 
@@ -164,11 +163,9 @@ TEST_P(ZeroSizeTest, WarnsAndChangesNothingButTheFocus) {
 
   Command4_Click(window, layers);
 
-  ASSERT_EQ(window.warnings.size(), 1u);
-  EXPECT_EQ(Utf8(window.warnings[0].title), "Неправилни размери:");
-  EXPECT_EQ(Utf8(window.warnings[0].text),
-            "Дължината, Ширината, Дебелината на преградата\r\nне може да са НУЛА !");
-  EXPECT_EQ(window.focus, TextBox::Text1);
+  ExpectWarning(window, "Неправилни размери:",
+                "Дължината, Ширината, Дебелината на преградата\r\nне може да са НУЛА !",
+                TextBox::Text1);
   EXPECT_EQ(layers.LayerCount, before.LayerCount);
   EXPECT_EQ(layers.LayerLines, before.LayerLines);
   EXPECT_EQ(window.List(ListBox::List3), list_before);
@@ -185,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ZeroSizeTest,
                                            ZeroCase{"ZeroLength", u"0", u"2.8", u"12"},
                                            ZeroCase{"EmptyLength", u"", u"2.8", u"12"},
                                            ZeroCase{"ZeroPointZeroWidth", u"5", u"0.00", u"12"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName);
 
 TEST_F(Command4ClickTest, TheSmallestSizeIsNotZero) {
   EnterLayer(u"1E-300");
@@ -203,10 +200,8 @@ TEST_F(Command4ClickTest, RefusesAFurtherLayerBeyondTheTable) {
 
   EnterLayer(u"3");
 
-  ASSERT_EQ(window.warnings.size(), 1u);
-  EXPECT_EQ(Utf8(window.warnings[0].title), "Твърде много слоеве:");
-  EXPECT_EQ(Utf8(window.warnings[0].text), "Една преграда може да има\r\nнай-много 200 слоя !");
-  EXPECT_EQ(window.focus, TextBox::Text3);
+  ExpectWarning(window, "Твърде много слоеве:", "Една преграда може да има\r\nнай-много 200 слоя !",
+                TextBox::Text3);
   EXPECT_EQ(layers.LayerCount, 200);
   EXPECT_EQ(window.List(ListBox::List3).size(), 400u);
   EXPECT_EQ(Utf8(window.captions[Label::Label13]), " 200");

@@ -2,21 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <vector>
 
+#include "expect_warning.h"
 #include "fake_window.h"
+#include "row_names.h"
 #include "utf8.h"
 
 namespace brevando {
 namespace {
 
+using testing::ExpectWarning;
 using testing::FakeWindow;
+using testing::RowName;
 using testing::Utf8;
 
 struct SumCase {
   const char* name;
-  friend void PrintTo(const SumCase& c, std::ostream* os) { *os << c.name; }
   std::vector<std::u16string> results;
   const char* caption;
 };
@@ -59,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "0.102 kW"},
         SumCase{"MarkAnywhereInTheLine", {u"xЗагуби:  7 W"}, "0.007 kW"},
         SumCase{"ShortLossLine", {u"Загуби:"}, "00 kW"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST(Sum, AnEmptyListLeavesTheCaption) {
   FakeWindow window;
@@ -82,9 +84,7 @@ TEST(Sum, ATotalBeyondTheRangeOfADoubleIsNotShown) {
   window.List(ListBox::List2) = {u"Загуби:  1.7E+308 W", u"Загуби:  1.7E+308 W"};
   Command2_Click(window);
   EXPECT_EQ(Utf8(window.captions[Label::Label9]), "0.5 kW");
-  ASSERT_EQ(window.warnings.size(), 1u);
-  EXPECT_EQ(Utf8(window.warnings[0].title), "Грешка:");
-  EXPECT_EQ(Utf8(window.warnings[0].text), "Общите загуби са извън\r\nобхвата на числата !");
+  ExpectWarning(window, "Грешка:", "Общите загуби са извън\r\nобхвата на числата !", std::nullopt);
 }
 
 }  // namespace

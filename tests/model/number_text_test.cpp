@@ -8,22 +8,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <ostream>
 #include <random>
 
+#include "row_names.h"
 #include "utf8.h"
 
 namespace brevando {
 namespace {
 
-using testing::Ascii16;
+using testing::RowName;
 using testing::Utf8;
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
 struct ParseCase {
   const char* name;
-  friend void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
   std::u16string_view text;
   double expected;
 };
@@ -79,11 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"BelowHalfTheSmallest", u"2.4703282292062327E-324", 0.0},
         ParseCase{"AboveHalfTheSmallest", u"2.4703282292062328E-324",
                   std::numeric_limits<double>::denorm_min()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 struct TextCase {
   const char* name;
-  friend void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
   double value;
   const char* expected;
 };
@@ -119,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), " NaN"},
         TextCase{"LayerCount", 200.0, " 200"}, TextCase{"Loss", 102.0, " 102"},
         TextCase{"NegativeLoss", -221.0, "-221"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 class LeadingZeroTextTest : public ::testing::TestWithParam<TextCase> {};
 
@@ -138,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"NegativeHalf", -0.5, "-0.5"}, TextCase{"NegativeThree", -3.0, "-3"},
                       TextCase{"NegativeOneAndAHalf", -1.5, "-1.5"},
                       TextCase{"NegativeSmall", -1e-5, "-01E-05"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST(LeadingZeroText, ReadsBackAsTheValueShown) {
   for (double value : {-0.5, -3.0, -1.5, -0.001, -12.75, 0.25, 0.0, 2.5}) {

@@ -2,23 +2,29 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "catalogue.h"
+#include "expect_warning.h"
 #include "fake_window.h"
 #include "losses_sum.h"
 #include "number_text.h"
+#include "row_names.h"
 #include "utf8.h"
 
 namespace brevando {
 namespace {
 
+using testing::ExpectWarning;
 using testing::FakeWindow;
+using testing::RowName;
 using testing::Utf8;
 
 constexpr std::size_t Asbestos = 17, Wool = 5, SolidBricks = 16, LimePerlite = 11;
+constexpr std::string_view NoLayerText =
+    "Няма въведени данни поне за \r\n'Един' слой от преградата!";
 
 std::vector<std::string> Utf8Lines(const std::vector<std::u16string>& lines) {
   std::vector<std::string> utf8;
@@ -52,103 +58,144 @@ class PartitionTest : public ::testing::Test {
   LayerRegister layers;
 };
 
-TEST_F(PartitionTest, WorkedWallComesOutToTheLastBit) {
-  Sizes(u"5", u"2.5");
-  Temperatures(u"22", u"-12");
-  EnterLayer(Asbestos, u"25");
-  EnterLayer(Wool, u"10");
+struct LayerEntry {
+  std::size_t material;
+  std::u16string_view thickness;
+};
 
-  const PartitionFigures figures = Figures();
-  ASSERT_EQ(figures.resistances.size(), 2u);
-  EXPECT_EQ(figures.resistances[0], 1.6666666666666667);
-  EXPECT_EQ(figures.resistances[1], 2.3255813953488373);
-  EXPECT_EQ(figures.total_resistance, 3.992248062015504);
-  EXPECT_EQ(figures.U, 0.24044734389561975);
-  EXPECT_EQ(figures.A, 12.5);
-  EXPECT_EQ(figures.difference, 34);
-  EXPECT_EQ(figures.Q, 102.1901211556384);
-  EXPECT_TRUE(figures.finite);
+struct ExpectedLayer {
+  double D, R;
+};
+
+struct ExpectedFigures {
+  std::vector<ExpectedLayer> layers;
+  double total_resistance, U, A, temperature_difference, Q;
+};
+
+struct SizeTexts {
+  std::u16string_view length, width;
+};
+
+struct PartitionCase {
+  const char* name;
+  SizeTexts sizes;
+  std::u16string_view inside, outside;
+  std::vector<LayerEntry> layers;
+  std::optional<ExpectedFigures> figures;                 // to the last bit
+  std::vector<std::string> block;                         // appended to the results list
+  std::optional<SizeTexts> sizes_changed = std::nullopt;  // after the layers, before calculating
+};
+
+class CalculatePartitionTest : public PartitionTest,
+                               public ::testing::WithParamInterface<PartitionCase> {};
+
+TEST_P(CalculatePartitionTest, FiguresAndBlock) {
+  const PartitionCase& c = GetParam();
+  Sizes(c.sizes.length, c.sizes.width);
+  Temperatures(c.inside, c.outside);
+  for (const LayerEntry& layer : c.layers) EnterLayer(layer.material, layer.thickness);
+  if (c.sizes_changed) Sizes(c.sizes_changed->length, c.sizes_changed->width);
+
+  if (c.figures) {
+    const PartitionFigures figures = Figures();
+    ASSERT_EQ(figures.layers.size(), c.figures->layers.size());
+    for (std::size_t i = 0; i < figures.layers.size(); ++i) {
+      EXPECT_EQ(figures.layers[i].D, c.figures->layers[i].D) << "layer " << i + 1;
+      EXPECT_EQ(figures.layers[i].R, c.figures->layers[i].R) << "layer " << i + 1;
+    }
+    EXPECT_EQ(figures.total_resistance, c.figures->total_resistance);
+    EXPECT_EQ(figures.U, c.figures->U);
+    EXPECT_EQ(figures.A, c.figures->A);
+    EXPECT_EQ(figures.temperature_difference, c.figures->temperature_difference);
+    EXPECT_EQ(figures.Q, c.figures->Q);
+    EXPECT_TRUE(figures.calculable);
+  }
 
   Command1_Click(window, layers);
 
-  EXPECT_EQ(Results(), (std::vector<std::string>{" ", "-----Преграда-----", " ", "Азбестов картон:",
-                                                 "   L = 5 m,   W/H = 2.5 m,  D = 0.25m.",
-                                                 "Вата:", "   L = 5 m,   W/H = 2.5 m,  D = 0.1m.",
-                                                 " ", "Загуби:  102 W"}));
+  EXPECT_EQ(Results(), c.block);
   EXPECT_EQ(layers.LayerCount, 0);
   EXPECT_EQ(Utf8(window.captions[Label::Label13]), " 0");
   EXPECT_TRUE(window.List(ListBox::List3).empty());
   EXPECT_TRUE(window.warnings.empty());
 }
 
-struct BrickCase {
-  const char* name;
-  friend void PrintTo(const BrickCase& c, std::ostream* os) { *os << c.name; }
-  std::u16string_view inside, outside;
-  double Q;
-  const char* loss_line;
-};
-
-class BrickWallTest : public PartitionTest, public ::testing::WithParamInterface<BrickCase> {};
-
-TEST_P(BrickWallTest, LossIsFlooredToWholeWatts) {
-  Sizes(u"4", u"2.7");
-  Temperatures(GetParam().inside, GetParam().outside);
-  EnterLayer(SolidBricks, u"38");
-
-  const PartitionFigures figures = Figures();
-  EXPECT_EQ(figures.U, 1.6981132075471697);
-  EXPECT_EQ(figures.A, 10.8);
-  EXPECT_EQ(figures.Q, GetParam().Q);
-
-  Command1_Click(window, layers);
-  const auto results = Results();
-  ASSERT_EQ(results.size(), 7u);
-  EXPECT_EQ(results[3], "Плътни тухли:");
-  EXPECT_EQ(results[4], "   L = 4 m,   W/H = 2.7 m,  D = 0.38m.");
-  EXPECT_EQ(results[6], GetParam().loss_line);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Temperatures, BrickWallTest,
-    ::testing::Values(BrickCase{"Loss", u"22", u"-12", 623.5471698113207, "Загуби:  623 W"},
-                      BrickCase{"Gain", u"10", u"22", -220.07547169811318, "Загуби: -221 W"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(PartitionTest, HyphenatedNameKeepsItsConductivity) {
-  Sizes(u"1", u"1");
-  Temperatures(u"22", u"-12");
-  EnterLayer(LimePerlite, u"10");
-  const PartitionFigures figures = Figures();
-  EXPECT_EQ(figures.resistances.at(0), 0.5555555555555556);
-  EXPECT_EQ(Utf8(figures.layer_lines.at(0)), "Варо Перлитов р-р:");
-}
-
-TEST_F(PartitionTest, UsesTheSizesAtCalculationTime) {
-  Sizes(u"5", u"2.5");
-  Temperatures(u"22", u"-12");
-  EnterLayer(Asbestos, u"25");
-  Sizes(u"", u"0.5");
-
-  Command1_Click(window, layers);
-
-  const auto results = Results();
-  ASSERT_EQ(results.size(), 7u);
-  EXPECT_EQ(results[4], "   L = 00 m,   W/H = 0.5 m,  D = 0.25m.");
-  EXPECT_EQ(results[6], "Загуби:  0 W");
-}
-
-TEST_F(PartitionTest, SmallThicknessesGetALeadingZero) {
-  Sizes(u"1", u"1");
-  Temperatures(u"22", u"-12");
-  EnterLayer(Wool, u"5");
-  EnterLayer(Wool, u"12.5");
-  Command1_Click(window, layers);
-  const auto results = Results();
-  ASSERT_EQ(results.size(), 9u);
-  EXPECT_EQ(results[4], "   L = 1 m,   W/H = 1 m,  D = 0.05m.");
-  EXPECT_EQ(results[6], "   L = 1 m,   W/H = 1 m,  D = 0.125m.");
-}
+    Partitions, CalculatePartitionTest,
+    ::testing::Values(
+        PartitionCase{"WorkedWall",
+                      {u"5", u"2.5"},
+                      u"22",
+                      u"-12",
+                      {{Asbestos, u"25"}, {Wool, u"10"}},
+                      ExpectedFigures{{{0.25, 1.6666666666666667}, {0.1, 2.3255813953488373}},
+                                      3.992248062015504,
+                                      0.24044734389561975,
+                                      12.5,
+                                      34,
+                                      102.1901211556384},
+                      {" ", "-----Преграда-----", " ",
+                       "Азбестов картон:", "   L = 5 m,   W/H = 2.5 m,  D = 0.25m.",
+                       "Вата:", "   L = 5 m,   W/H = 2.5 m,  D = 0.1m.", " ", "Загуби:  102 W"}},
+        PartitionCase{"BrickWallLoss",
+                      {u"4", u"2.7"},
+                      u"22",
+                      u"-12",
+                      {{SolidBricks, u"38"}},
+                      ExpectedFigures{{{0.38, 0.4222222222222222}},
+                                      0.4222222222222222,
+                                      1.6981132075471697,
+                                      10.8,
+                                      34,
+                                      623.5471698113207},
+                      {" ", "-----Преграда-----", " ", "Плътни тухли:",
+                       "   L = 4 m,   W/H = 2.7 m,  D = 0.38m.", " ", "Загуби:  623 W"}},
+        // A gain is floored too: one blank, no sign position.
+        PartitionCase{"BrickWallGain",
+                      {u"4", u"2.7"},
+                      u"10",
+                      u"22",
+                      {{SolidBricks, u"38"}},
+                      ExpectedFigures{{{0.38, 0.4222222222222222}},
+                                      0.4222222222222222,
+                                      1.6981132075471697,
+                                      10.8,
+                                      -12,
+                                      -220.07547169811318},
+                      {" ", "-----Преграда-----", " ", "Плътни тухли:",
+                       "   L = 4 m,   W/H = 2.7 m,  D = 0.38m.", " ", "Загуби: -221 W"}},
+        PartitionCase{"HyphenatedNameKeepsItsConductivity",
+                      {u"1", u"1"},
+                      u"22",
+                      u"-12",
+                      {{LimePerlite, u"10"}},
+                      ExpectedFigures{{{0.1, 0.5555555555555556}},
+                                      0.5555555555555556,
+                                      1.3846153846153846,
+                                      1,
+                                      34,
+                                      47.07692307692307},
+                      {" ", "-----Преграда-----", " ", "Варо Перлитов р-р:",
+                       "   L = 1 m,   W/H = 1 m,  D = 0.1m.", " ", "Загуби:  47 W"}},
+        PartitionCase{
+            "SmallThicknessesGetALeadingZero",
+            {u"1", u"1"},
+            u"22",
+            u"-12",
+            {{Wool, u"5"}, {Wool, u"12.5"}},
+            std::nullopt,
+            {" ", "-----Преграда-----", " ", "Вата:", "   L = 1 m,   W/H = 1 m,  D = 0.05m.",
+             "Вата:", "   L = 1 m,   W/H = 1 m,  D = 0.125m.", " ", "Загуби:  8 W"}},
+        PartitionCase{"UsesTheSizesAtCalculationTime",
+                      {u"5", u"2.5"},
+                      u"22",
+                      u"-12",
+                      {{Asbestos, u"25"}},
+                      std::nullopt,
+                      {" ", "-----Преграда-----", " ", "Азбестов картон:",
+                       "   L = 00 m,   W/H = 0.5 m,  D = 0.25m.", " ", "Загуби:  0 W"},
+                      SizeTexts{u"", u"0.5"}}),
+    RowName);
 
 TEST_F(PartitionTest, AFullRegisterMakesTheLongestBlock) {
   Sizes(u"3", u"3");
@@ -186,11 +233,7 @@ TEST_F(PartitionTest, WithoutLayersWarnsAndChangesNothing) {
 
   Command1_Click(window, layers);
 
-  ASSERT_EQ(window.warnings.size(), 1u);
-  EXPECT_EQ(Utf8(window.warnings[0].title), "Грешка:");
-  EXPECT_EQ(Utf8(window.warnings[0].text),
-            "Няма въведени данни поне за \r\n'Един' слой от преградата!");
-  EXPECT_EQ(window.focus, TextBox::Text1);
+  ExpectWarning(window, "Грешка:", NoLayerText, TextBox::Text1);
   EXPECT_EQ(window.List(ListBox::List2).size(), 2u);
   EXPECT_FALSE(window.captions.contains(Label::Label13));
 }
@@ -202,13 +245,11 @@ TEST_F(PartitionTest, ASecondPressMeetsTheLayerGuard) {
   Command1_Click(window, layers);
   Command1_Click(window, layers);
   EXPECT_EQ(Results().size(), 7u);
-  ASSERT_EQ(window.warnings.size(), 1u);
-  EXPECT_EQ(Utf8(window.warnings[0].title), "Грешка:");
+  ExpectWarning(window, "Грешка:", NoLayerText, TextBox::Text1);
 }
 
 struct EqualCase {
   const char* name;
-  friend void PrintTo(const EqualCase& c, std::ostream* os) { *os << c.name; }
   std::u16string_view inside, outside;
 };
 
@@ -222,13 +263,10 @@ TEST_P(EqualTemperaturesTest, WarnEmptyBothFieldsAndKeepTheLayers) {
 
   Command1_Click(window, layers);
 
-  ASSERT_EQ(window.warnings.size(), 1u);
-  EXPECT_EQ(Utf8(window.warnings[0].title), "Невалидни температути:");
-  EXPECT_EQ(Utf8(window.warnings[0].text),
-            "Вътрешната и външната температури\r\nне може да са РАВНИ !");
+  ExpectWarning(window, "Невалидни температути:",
+                "Вътрешната и външната температури\r\nне може да са РАВНИ !", TextBox::Text4);
   EXPECT_EQ(window.Text(TextBox::Text4), u"");
   EXPECT_EQ(window.Text(TextBox::Text5), u"");
-  EXPECT_EQ(window.focus, TextBox::Text4);
   EXPECT_EQ(layers.LayerCount, 1);
   EXPECT_EQ(window.List(ListBox::List3).size(), 2u);
   EXPECT_TRUE(window.List(ListBox::List2).empty());
@@ -239,12 +277,11 @@ INSTANTIATE_TEST_SUITE_P(Temperatures, EqualTemperaturesTest,
                                            EqualCase{"SameValue", u"22", u"22.0"},
                                            EqualCase{"BothEmpty", u"", u""},
                                            EqualCase{"ZeroAndMinus", u"0", u"-"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName);
 
 // Texts that cannot be typed into the fields, stored as if they had been.
 struct UnsoundCase {
   const char* name;
-  friend void PrintTo(const UnsoundCase& c, std::ostream* os) { *os << c.name; }
   std::u16string_view length, width, inside, outside, layer_line;
 };
 
@@ -261,11 +298,9 @@ TEST_P(UnsoundPartitionTest, WarnsAppendsNothingAndKeepsTheLayers) {
 
   Command1_Click(window, layers);
 
-  ASSERT_EQ(window.warnings.size(), 1u);
-  EXPECT_EQ(Utf8(window.warnings[0].title), "Грешка:");
-  EXPECT_EQ(Utf8(window.warnings[0].text),
-            "Преградата не може да се пресметне:\r\nпроверете размерите и слоевете !");
-  EXPECT_EQ(window.focus, TextBox::Text1);
+  ExpectWarning(
+      window, "Грешка:", "Преградата не може да се пресметне:\r\nпроверете размерите и слоевете !",
+      TextBox::Text1);
   EXPECT_EQ(Results(), std::vector<std::string>{"Загуби:  5 W"});
   EXPECT_EQ(layers.LayerCount, 1);
   EXPECT_EQ(window.List(ListBox::List3).size(), 2u);
@@ -287,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
                     u"Корк - 0.050    > 12  "},
         UnsoundCase{"LossBeyondRange", u"1E154", u"1E154", u"1E300", u"-12",
                     u"Корк - 0.050    > 12  "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 }  // namespace
 }  // namespace brevando

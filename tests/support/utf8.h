@@ -32,9 +32,4 @@ inline std::string Utf8(std::u16string_view text) {
   return utf8;
 }
 
-// ASCII text as UTF-16.
-inline std::u16string Ascii16(std::string_view ascii) {
-  return std::u16string(ascii.begin(), ascii.end());
-}
-
 }  // namespace brevando::testing
