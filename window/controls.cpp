@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,10 +12,12 @@
 #include <QString>
 #include <algorithm>
 #include <limits>
+#include <ranges>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "catalogue.h"
-#include "layout.h"
 #include "qt_text.h"
 
 namespace brevando {
@@ -37,7 +38,7 @@ QFont FontFor(FontRole role) {
   font.setUnderline(false);
   font.setStrikeOut(false);
   font.setWeight(QFont::Normal);
-  if (role == FontRole::C) {
+  if (role == FontRole::Chooser) {
     font.setFamilies({"Courier New", "Liberation Mono", "DejaVu Sans Mono"});
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
@@ -50,11 +51,11 @@ QFont FontFor(FontRole role) {
       // The size the layout's widths were drawn for: every caption fits its control.
       font.setPointSizeF(8.25);
       break;
-    case FontRole::A:
-    case FontRole::C:
+    case FontRole::Heading:
+    case FontRole::Chooser:
       font.setPointSizeF(9.75);
       break;
-    case FontRole::B:
+    case FontRole::Total:
       font.setPointSizeF(12);
       font.setWeight(QFont::Bold);
       break;
@@ -102,7 +103,7 @@ QLabel* MakeLabel(const QString& caption, TextAlignment alignment, QWidget* pare
   return label;
 }
 
-QWidget* MakePicture(QWidget* parent) {
+QLabel* MakePicture(QWidget* parent) {
   auto* picture = new QLabel(parent);
   picture->setPixmap(QPixmap(FormulaPicture));
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -110,13 +111,13 @@ QWidget* MakePicture(QWidget* parent) {
   return picture;
 }
 
-QWidget* MakeTextBox(QWidget* parent) {
+QLineEdit* MakeTextBox(QWidget* parent) {
   auto* box = new QLineEdit(parent);
   box->setMaxLength(std::numeric_limits<int>::max());
   return box;
 }
 
-QWidget* MakeComboBox(const QString& caption, QWidget* parent) {
+QComboBox* MakeComboBox(const QString& caption, QWidget* parent) {
   auto* combo = new QComboBox(parent);
   combo->setEditable(true);
   combo->setInsertPolicy(QComboBox::NoInsert);
@@ -125,7 +126,7 @@ QWidget* MakeComboBox(const QString& caption, QWidget* parent) {
   return combo;
 }
 
-QWidget* MakeListBox(QWidget* parent) {
+QListWidget* MakeListBox(QWidget* parent) {
   auto* list = new QListWidget(parent);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setSortingEnabled(false);
@@ -134,69 +135,53 @@ QWidget* MakeListBox(QWidget* parent) {
   return list;
 }
 
-QWidget* MakeButton(const QString& caption, QWidget* parent) {
+QPushButton* MakeButton(const QString& caption, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
   button->setAutoDefault(false);
   button->setDefault(false);
   return button;
 }
 
-QWidget* MakeControl(const ControlLayout& row, QWidget* parent) {
+// Keeps widget among the controls reached by a Handle, if its row gives it one.
+template <typename Handle, typename Widget>
+Widget* Keep(std::map<Handle, Widget*>& reached, const ControlHandle& handle, Widget* widget) {
+  if (const Handle* value = std::get_if<Handle>(&handle)) reached.emplace(*value, widget);
+  return widget;
+}
+
+QWidget* MakeControl(const ControlLayout& row, QWidget* parent, Form1Controls& controls) {
   const QString caption = ToQString(row.caption);
   switch (row.kind) {
     case ControlKind::Frame:
       return new QGroupBox(caption, parent);
     case ControlKind::Label:
-      return MakeLabel(caption, row.alignment, parent);
+      return Keep(controls.labels, row.handle, MakeLabel(caption, row.alignment, parent));
     case ControlKind::TextBox:
-      return MakeTextBox(parent);
+      return Keep(controls.text_boxes, row.handle, MakeTextBox(parent));
     case ControlKind::ComboBox:
-      return MakeComboBox(caption, parent);
+      return controls.chooser = MakeComboBox(caption, parent);
     case ControlKind::ListBox:
-      return MakeListBox(parent);
+      return Keep(controls.lists, row.handle, MakeListBox(parent));
     case ControlKind::PictureBox:
       return MakePicture(parent);
     case ControlKind::CommandButton:
-      return MakeButton(caption, parent);
+      return Keep(controls.buttons, row.handle, MakeButton(caption, parent));
   }
   return nullptr;
 }
 
-void Place(QWidget& widget, std::string_view name, const TwipRect& rect, const ControlLayout& row,
-           const QPalette& window) {
-  widget.setObjectName(ToQString(name));
-  widget.setGeometry(Pixels(rect));
+void Place(QWidget& widget, const ControlLayout& row, const QPalette& window) {
+  widget.setObjectName(ToQString(row.name));
+  widget.setGeometry(Pixels(row.rect));
   widget.setFont(FontFor(row.font));
   widget.setPalette(PaletteFor(row.colour, window));
 }
 
-void AddFieldLabel(const ControlLayout& row, std::string_view box, QWidget* parent,
-                   const QPalette& window) {
-  const FieldLabelPieces pieces = SplitFieldLabel(row, ControlNamed(box));
-  Place(*MakeLabel(ToQString(pieces.name.caption), row.alignment, parent), row.name,
-        pieces.name.rect, row, window);
-  const std::string unit_name = std::string(row.name) + "Unit";
-  Place(*MakeLabel(ToQString(pieces.unit.caption), row.alignment, parent), unit_name,
-        pieces.unit.rect, row, window);
-}
-
-void AddControl(const ControlLayout& row, QWidget* parent, const QPalette& window) {
-  const auto field = std::ranges::find(FieldLabels, row.name, &FieldLabel::label);
-  if (field != FieldLabels.end()) {
-    AddFieldLabel(row, field->box, parent, window);
-  } else {
-    Place(*MakeControl(row, parent), row.name, row.rect, row, window);
-  }
-}
-
-void SetTabOrder(QWidget& form) {
-  std::vector<const ControlLayout*> rows;
-  for (const ControlLayout& row : Form1Layout) rows.push_back(&row);
-  std::ranges::sort(rows, {}, &ControlLayout::tab);
-
+// The built controls in the order of their places, skipping those that never take the focus.
+void SetTabOrder(std::vector<std::pair<int, QWidget*>> controls) {
+  std::ranges::stable_sort(controls, {}, &std::pair<int, QWidget*>::first);
   QWidget* previous = nullptr;
-  for (const ControlLayout* row : rows) {
-    auto* widget = form.findChild<QWidget*>(ToQString(row->name));
+  for (QWidget* widget : controls | std::views::values) {
     if (widget->focusPolicy() == Qt::NoFocus) continue;
     if (previous) QWidget::setTabOrder(previous, widget);
     previous = widget;
@@ -205,23 +190,25 @@ void SetTabOrder(QWidget& form) {
 
 }  // namespace
 
-void BuildControls(QWidget& form) {
+Form1Controls BuildControls(QWidget& form) {
   const QPalette window = form.palette();
-  QHash<QString, QWidget*> containers{{QString(), &form}};
+  Form1Controls controls;
+  std::map<std::string_view, QWidget*> containers{{"", &form}};
+  std::vector<std::pair<int, QWidget*>> built;
   for (const ControlLayout& row : Form1Layout) {
-    QWidget* parent = containers.value(ToQString(row.container));
-    AddControl(row, parent, window);
-    if (row.kind == ControlKind::Frame) {
-      containers.insert(ToQString(row.name), form.findChild<QWidget*>(ToQString(row.name)));
-    }
+    QWidget* control = MakeControl(row, containers.at(row.container), controls);
+    Place(*control, row, window);
+    if (row.kind == ControlKind::Frame) containers.emplace(row.name, control);
+    built.emplace_back(row.tab, control);
   }
 
-  auto* catalogue = form.findChild<QListWidget*>("List1");
-  for (std::u16string_view line : MaterialCatalogue) catalogue->addItem(ToQString(line));
-  catalogue->setFocusPolicy(Qt::NoFocus);
-  catalogue->hide();
+  QListWidget& catalogue = controls[ListBox::List1];
+  for (std::u16string_view line : MaterialCatalogue) catalogue.addItem(ToQString(line));
+  catalogue.setFocusPolicy(Qt::NoFocus);
+  catalogue.hide();
 
-  SetTabOrder(form);
+  SetTabOrder(std::move(built));
+  return controls;
 }
 
 }  // namespace brevando

@@ -8,10 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
-#include <stdexcept>
-#include <string>
 
-#include "controls.h"
 #include "key_filters.h"
 #include "key_press_hook.h"
 #include "layout.h"
@@ -25,13 +22,6 @@ namespace {
 
 const QString WindowIcon = QStringLiteral(":/icon.png");
 
-template <typename Control>
-Control& Child(QWidget& form, const char* name) {
-  auto* control = form.findChild<Control*>(QLatin1String(name));
-  if (!control) throw std::logic_error(std::string("Form1 has no control ") + name);
-  return *control;
-}
-
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
@@ -43,39 +33,35 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
                  Qt::WindowCloseButtonHint);
   setFixedSize(Pixels(Form1Window.client_width), Pixels(Form1Window.client_height));
 
-  BuildControls(*this);
-  text_boxes_ = {&Child<QLineEdit>(*this, "Text1"), &Child<QLineEdit>(*this, "Text2"),
-                 &Child<QLineEdit>(*this, "Text3"), &Child<QLineEdit>(*this, "Text4"),
-                 &Child<QLineEdit>(*this, "Text5")};
-  lists_ = {&Child<QListWidget>(*this, "List1"), &Child<QListWidget>(*this, "List2"),
-            &Child<QListWidget>(*this, "List3")};
-  labels_ = {&Child<QLabel>(*this, "Label1"), &Child<QLabel>(*this, "Label9"),
-             &Child<QLabel>(*this, "Label13")};
-  combo_ = &Child<QComboBox>(*this, "Combo1");
-
+  controls_ = BuildControls(*this);
   ConnectButtons();
   InstallKeyPressHooks();
   Form_Load(*this, layers_);
 }
 
 void Form1::ConnectButtons() {
-  auto on_click = [this](const char* name, auto handler) {
-    connect(&Child<QPushButton>(*this, name), &QPushButton::clicked, this, handler);
+  auto on_click = [this](Button button, auto handler) {
+    connect(&controls_[button], &QPushButton::clicked, this, handler);
   };
-  on_click("Command1", [this] { Command1_Click(*this, layers_); });
-  on_click("Command2", [this] { Command2_Click(*this); });
-  on_click("Command3", [this] { Command3_Click(*this, layers_); });
-  on_click("Command4", [this] { Command4_Click(*this, layers_); });
-  on_click("Command5", [this] { Command5_Click(*this, layers_); });
+  on_click(Button::Command1, [this] { Command1_Click(*this, layers_); });
+  on_click(Button::Command2, [this] { Command2_Click(*this); });
+  on_click(Button::Command3, [this] { Command3_Click(*this, layers_); });
+  on_click(Button::Command4, [this] { Command4_Click(*this, layers_); });
+  on_click(Button::Command5, [this] { Command5_Click(*this, layers_); });
 }
 
 void Form1::InstallKeyPressHooks() {
-  InstallKeyPressHook(Box(TextBox::Text1), [this](std::int16_t& key) { Text1_KeyPress(key); });
-  InstallKeyPressHook(Box(TextBox::Text2), [this](std::int16_t& key) { Text2_KeyPress(key); });
-  InstallKeyPressHook(Box(TextBox::Text3), [this](std::int16_t& key) { Text3_KeyPress(key); });
-  InstallKeyPressHook(Box(TextBox::Text4), [this](std::int16_t& key) { Text4_KeyPress(key); });
-  InstallKeyPressHook(Box(TextBox::Text5), [this](std::int16_t& key) { Text5_KeyPress(key); });
-  InstallKeyPressHook(*combo_, [this](std::int16_t& key) { Combo1_KeyPress(key); });
+  InstallKeyPressHook(controls_[TextBox::Text1],
+                      [this](std::int16_t& key) { Text1_KeyPress(key); });
+  InstallKeyPressHook(controls_[TextBox::Text2],
+                      [this](std::int16_t& key) { Text2_KeyPress(key); });
+  InstallKeyPressHook(controls_[TextBox::Text3],
+                      [this](std::int16_t& key) { Text3_KeyPress(key); });
+  InstallKeyPressHook(controls_[TextBox::Text4],
+                      [this](std::int16_t& key) { Text4_KeyPress(key); });
+  InstallKeyPressHook(controls_[TextBox::Text5],
+                      [this](std::int16_t& key) { Text5_KeyPress(key); });
+  InstallKeyPressHook(*controls_.chooser, [this](std::int16_t& key) { Combo1_KeyPress(key); });
 }
 
 void Form1::Text1_KeyPress(std::int16_t& KeyAscii) {
@@ -97,61 +83,53 @@ void Form1::Combo1_KeyPress(std::int16_t& KeyAscii) {
   ChooserFilter(KeyAscii);
 }
 
-QLineEdit& Form1::Box(TextBox box) const {
-  return *text_boxes_.at(static_cast<std::size_t>(box));
-}
-
-QListWidget& Form1::List(ListBox list) const {
-  return *lists_.at(static_cast<std::size_t>(list));
-}
-
 std::u16string Form1::Text(TextBox box) const {
-  return Box(box).text().toStdU16String();
+  return controls_[box].text().toStdU16String();
 }
 
 void Form1::SetText(TextBox box, std::u16string_view text) {
-  Box(box).setText(ToQString(text));
+  controls_[box].setText(ToQString(text));
 }
 
 void Form1::SetFocus(TextBox box) {
-  Box(box).setFocus();
+  controls_[box].setFocus();
 }
 
 std::u16string Form1::ComboText() const {
-  return combo_->currentText().toStdU16String();
+  return controls_.chooser->currentText().toStdU16String();
 }
 
 // The list's selection follows the text, so the arrow keys and the drop-down start from the
 // material shown.
 void Form1::SetComboText(std::u16string_view text) {
   const QString shown = ToQString(text);
-  const int item = combo_->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
-  if (item >= 0) combo_->setCurrentIndex(item);
-  combo_->setEditText(shown);
+  const int item = controls_.chooser->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (item >= 0) controls_.chooser->setCurrentIndex(item);
+  controls_.chooser->setEditText(shown);
 }
 
 void Form1::AddComboItem(std::u16string_view item) {
-  combo_->addItem(ToQString(item));
+  controls_.chooser->addItem(ToQString(item));
 }
 
 void Form1::AddListLine(ListBox list, std::u16string_view line) {
-  List(list).addItem(ToQString(line));
+  controls_[list].addItem(ToQString(line));
 }
 
 std::u16string Form1::ListLine(ListBox list, int index) const {
-  return List(list).item(index)->text().toStdU16String();
+  return controls_[list].item(index)->text().toStdU16String();
 }
 
 int Form1::ListCount(ListBox list) const {
-  return List(list).count();
+  return controls_[list].count();
 }
 
 void Form1::ClearList(ListBox list) {
-  List(list).clear();
+  controls_[list].clear();
 }
 
 void Form1::SetCaption(Label label, std::u16string_view caption) {
-  labels_.at(static_cast<std::size_t>(label))->setText(ToQString(caption));
+  controls_[label].setText(ToQString(caption));
 }
 
 // The text keeps its "\r\n": a plain-text message box shows it as two lines.

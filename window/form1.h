@@ -1,18 +1,13 @@
 #pragma once
 
 #include <QWidget>
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "controls.h"
 #include "layer_register.h"
 #include "window_operations.h"
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
 
 namespace brevando {
 
@@ -52,14 +47,8 @@ class Form1 : public QWidget, public WindowOperations {
   void Text5_KeyPress(std::int16_t& KeyAscii);
   void Combo1_KeyPress(std::int16_t& KeyAscii);
 
-  QLineEdit& Box(TextBox box) const;
-  QListWidget& List(ListBox list) const;
-
   LayerRegister layers_;
-  std::array<QLineEdit*, 5> text_boxes_{};
-  std::array<QListWidget*, 3> lists_{};
-  std::array<QLabel*, 3> labels_{};
-  QComboBox* combo_ = nullptr;
+  Form1Controls controls_;
 };
 
 }  // namespace brevando

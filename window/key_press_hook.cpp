@@ -4,11 +4,12 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QString>
 #include <memory>
 #include <utility>
+
+#include "closed_ways_in.h"
 
 namespace brevando {
 namespace {
@@ -54,41 +55,21 @@ class KeyPressFilter final : public QObject {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::KeyPress:
-        return OnKeyPress(*watched, static_cast<QKeyEvent&>(*event));
-      case QEvent::InputMethod:
-        // Input methods are switched off here; whatever comes anyway could only change the text.
-        return Eat(*event);
-      case QEvent::ContextMenu:
-        // The combo opens its edit field's menu itself, switching the field's policy for it.
-        return Eat(*event);
-      case QEvent::DragEnter:
-      case QEvent::DragMove:
-      case QEvent::Drop:
-        event->ignore();
-        return true;
-      case QEvent::MouseButtonRelease:
-        // A middle click pastes the X selection on release.
-        return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton && Eat(*event);
-      default:
-        return false;
-    }
+    return event->type() == QEvent::KeyPress &&
+           OnKeyPress(*watched, static_cast<QKeyEvent&>(*event));
   }
 
  private:
+  // What this lets through goes on to the closed ways in, which stop the paste keys.
   bool OnKeyPress(QObject& watched, QKeyEvent& key) {
-    if (typing_one_by_one_) return false;
-    if (!TypesCharacter(key)) return IsPaste(key) && Eat(key);
+    if (typing_one_by_one_ || !TypesCharacter(key)) return false;
     if (&watched == combo_edit_) return SendToCombo(key);
     const QString text = key.text();
     if (CharacterLength(text, 0) < text.size() && !IsPaste(key)) {
       TypeOneByOne(watched, key);
       return Eat(key);
     }
-    const bool passes = Passes(text);
-    // Ctrl+V types a character like any other, and never pastes whatever the handler says.
-    return (!passes || IsPaste(key)) && Eat(key);
+    return !Passes(text) && Eat(key);
   }
 
   bool SendToCombo(QKeyEvent& key) {
@@ -131,26 +112,20 @@ class KeyPressFilter final : public QObject {
   bool typing_one_by_one_ = false;
 };
 
-void CloseDropsAndInputMethods(QWidget& widget) {
-  widget.setAcceptDrops(false);
-  widget.setAttribute(Qt::WA_InputMethodEnabled, false);
-}
-
 }  // namespace
 
+// The closed ways in are installed first, so that a key press reaches this hook before them.
 void InstallKeyPressHook(QLineEdit& edit, KeyPressHandler handler) {
-  CloseDropsAndInputMethods(edit);
-  edit.setContextMenuPolicy(Qt::NoContextMenu);
+  CloseWaysIn(edit);
   edit.installEventFilter(new KeyPressFilter(edit, std::move(handler)));
 }
 
 void InstallKeyPressHook(QComboBox& combo, KeyPressHandler handler) {
   auto* filter = new KeyPressFilter(combo, std::move(handler));
-  CloseDropsAndInputMethods(combo);
+  CloseWaysIn(combo);
   combo.installEventFilter(filter);
   if (QLineEdit* edit = combo.lineEdit()) {
-    CloseDropsAndInputMethods(*edit);
-    edit->setContextMenuPolicy(Qt::NoContextMenu);
+    CloseWaysIn(*edit);
     filter->WatchComboEdit(combo, *edit);
     edit->installEventFilter(filter);
   }

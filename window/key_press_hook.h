@@ -11,7 +11,7 @@ namespace brevando {
 using KeyPressHandler = std::function<void(std::int16_t& KeyAscii)>;
 
 // Each character typed into edit first goes to handler, which may swallow it by setting it to 0.
-// Paste, drops, the context menu, the X selection and input-method commits are closed.
+// Every other way into the text is closed (CloseWaysIn).
 void InstallKeyPressHook(QLineEdit& edit, KeyPressHandler handler);
 
 // The same for an editable combo box: its edit field and the combo itself. Make the combo editable

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <string_view>
+#include <variant>
+
+#include "window_operations.h"
 
 namespace brevando {
 
@@ -15,8 +18,18 @@ constexpr int Pixels(int twips) {
 
 enum class ControlKind { Frame, Label, TextBox, ComboBox, ListBox, PictureBox, CommandButton };
 
-// A: the frames' captions and Label8; B: the total in Label9; C: the material chooser, monospaced.
-enum class FontRole { WindowDefault, A, B, C };
+// The buttons, whose clicks Form1 passes on to their handlers.
+enum class Button { Command1, Command2, Command3, Command4, Command5 };
+
+// How Form1 and the handlers reach a control, for the controls they reach.
+using ControlHandle = std::variant<std::monostate, TextBox, ListBox, Label, Button>;
+
+enum class FontRole {
+  WindowDefault,
+  Heading,  // the frames' captions and the caption of the total
+  Total,    // the total in kilowatts, bold
+  Chooser,  // the material chooser, monospaced so that the material lines stand in columns
+};
 
 enum class ColourRole { Default, ActiveTitleBar, InactiveTitleBar, Red, ButtonFace };
 
@@ -32,6 +45,7 @@ struct TwipRect {
 struct ControlLayout {
   std::string_view name;
   ControlKind kind;
+  ControlHandle handle;
   std::string_view container;  // empty for a control placed directly on the window
   int tab;                     // place in the tab order, 0 to 31
   TwipRect rect;               // in the container's coordinates, from its outer top-left corner
@@ -50,39 +64,9 @@ struct WindowLayout {
 
 inline constexpr WindowLayout Form1Window = {"Form1", u" Brevando", 11115, 8790};
 
-// Containers come before the controls they hold.
-extern const std::array<ControlLayout, 32> Form1Layout;
-
-// A label that carries a field's name, a run of blanks and the unit, with the field's text box
-// laid over the blanks.
-struct FieldLabel {
-  std::string_view label;
-  std::string_view box;
-};
-
-inline constexpr std::array<FieldLabel, 5> FieldLabels = {{
-    {"Label3", "Text1"},
-    {"Label4", "Text2"},
-    {"Label5", "Text3"},
-    {"Label10", "Text4"},
-    {"Label11", "Text5"},
-}};
-
-// A field label shown as two pieces around its box: the name from the label's left edge up to
-// the box, and the unit from just right of the box to the label's right edge.
-struct FieldLabelPiece {
-  std::u16string_view caption;
-  TwipRect rect;
-};
-
-struct FieldLabelPieces {
-  FieldLabelPiece name;
-  FieldLabelPiece unit;
-};
-
-FieldLabelPieces SplitFieldLabel(const ControlLayout& label, const ControlLayout& box);
-
-// The row of the named control; throws std::out_of_range for a name the layout does not hold.
-const ControlLayout& ControlNamed(std::string_view name);
+// The 32 controls, containers before the controls they hold. The five labels of the number fields
+// show as two pieces each, the field's name left of its text box and its unit right of it, so they
+// take two rows: the label's own name for the name piece, and the same with "Unit" for the unit.
+extern const std::array<ControlLayout, 37> Form1Layout;
 
 }  // namespace brevando

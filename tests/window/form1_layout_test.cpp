@@ -81,15 +81,15 @@ class Form1LayoutTest : public QObject {
     row("Frame3", 8, 488, 393, 65);
     row("Frame2", 408, 16, 321, 537);
     row("Label1", -8, 568, 785, 25);
-    row("Label3", 16, 208, 56, 17);
+    row("Label3", 9, 208, 63, 17);
     row("Text1", 72, 208, 41, 19);
-    row("Label3Unit", 115, 208, 38, 17);
-    row("Label4", 184, 208, 96, 17);
+    row("Label3Unit", 115, 208, 48, 17);
+    row("Label4", 166, 208, 114, 17);
     row("Text2", 280, 208, 41, 19);
-    row("Label4Unit", 323, 208, 46, 17);
+    row("Label4Unit", 323, 208, 48, 17);
     row("Label2", 16, 240, 201, 17);
     row("Combo1", 16, 256, 369, 24);
-    row("Label5", 16, 288, 56, 17);
+    row("Label5", 9, 288, 63, 17);
     row("Text3", 72, 288, 41, 19);
     row("Label5Unit", 115, 288, 86, 17);
     row("Label6", 16, 320, 289, 17);
@@ -100,10 +100,10 @@ class Form1LayoutTest : public QObject {
     row("Label13", 152, 376, 33, 17);
     row("Command5", 192, 376, 73, 17);
     row("List3", 16, 400, 369, 69);
-    row("Label10", 16, 512, 40, 17);
+    row("Label10", 9, 512, 47, 17);
     row("Text4", 56, 512, 33, 19);
     row("Label10Unit", 91, 512, 62, 17);
-    row("Label11", 160, 512, 32, 17);
+    row("Label11", 157, 512, 35, 17);
     row("Text5", 192, 512, 33, 19);
     row("Label11Unit", 227, 512, 70, 17);
     row("Command1", 304, 512, 81, 25);
@@ -165,6 +165,40 @@ class Form1LayoutTest : public QObject {
     QCOMPARE(namePiece.y(), field.y());
     QVERIFY(namePiece.geometry().right() < field.left());
     QVERIFY(unitPiece.geometry().left() > field.right());
+  }
+
+  // Each piece of a field label leaves room beyond its text in either substitute family, within its
+  // frame and clear of the other controls.
+  void fieldLabelPiecesLeaveRoom_data() {
+    QTest::addColumn<QString>("piece");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("slack");  // pixels
+    for (const char* piece : {"Label3", "Label3Unit", "Label4", "Label4Unit", "Label5",
+                              "Label5Unit", "Label10", "Label10Unit", "Label11", "Label11Unit"}) {
+      for (const char* family : {"Liberation Sans", "DejaVu Sans"}) {
+        // The frame's edge and Text3 leave Label5's name no more.
+        const bool bounded = QByteArray(piece) == "Label5" && QByteArray(family) == "DejaVu Sans";
+        QTest::addRow("%s in %s", piece, family) << piece << family << (bounded ? 2 : 4);
+      }
+    }
+  }
+
+  void fieldLabelPiecesLeaveRoom() {
+    QFETCH(QString, piece);
+    QFETCH(QString, family);
+    QFETCH(int, slack);
+    Form1 form;
+    auto& label = Find<QLabel>(form, piece);
+    QFont font = label.font();
+    font.setFamilies({family});
+    QCOMPARE(QFontInfo(font).family(), family);
+    QVERIFY(QFontMetrics(font).horizontalAdvance(label.text()) + slack <= label.width());
+    QWidget& frame = *label.parentWidget();
+    QVERIFY(frame.rect().contains(label.geometry()));
+    for (auto* other : frame.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (other == &label) continue;
+      QVERIFY2(!other->geometry().intersects(label.geometry()), qPrintable(other->objectName()));
+    }
   }
 
   // With the substitute fonts every caption must still show whole, and above its bottom edge.
