@@ -12,7 +12,6 @@
 #include <QString>
 #include <algorithm>
 #include <limits>
-#include <ranges>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -181,7 +180,8 @@ void Place(QWidget& widget, const ControlLayout& row, const QPalette& window) {
 void SetTabOrder(std::vector<std::pair<int, QWidget*>> controls) {
   std::ranges::stable_sort(controls, {}, &std::pair<int, QWidget*>::first);
   QWidget* previous = nullptr;
-  for (QWidget* widget : controls | std::views::values) {
+  for (const auto& control : controls) {
+    QWidget* widget = control.second;
     if (widget->focusPolicy() == Qt::NoFocus) continue;
     if (previous) QWidget::setTabOrder(previous, widget);
     previous = widget;

@@ -47,7 +47,7 @@ struct ControlLayout {
   ControlKind kind;
   ControlHandle handle;
   std::string_view container;  // empty for a control placed directly on the window
-  int tab;                     // place in the tab order, 0 to 31
+  int tab;                     // place in the tab order, 0 to 31; a unit piece shares its label's
   TwipRect rect;               // in the container's coordinates, from its outer top-left corner
   std::u16string_view caption;
   FontRole font = FontRole::WindowDefault;

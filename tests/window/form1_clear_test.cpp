@@ -3,6 +3,7 @@
 
 #include "catalogue.h"
 #include "form1_driver.h"
+#include "table_row.h"
 
 using namespace brevando;
 using namespace brevando::testing;
@@ -37,18 +38,18 @@ class Form1ClearTest : public QObject {
   void clear_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("presses");
-    QTest::addColumn<int>("resultLines");
+    QTest::addColumn<int>("result_lines");
     QTest::addColumn<QString>("total");
-    QTest::newRow("Command5 once") << "Command5" << 1 << 18 << "0.204 kW";
-    QTest::newRow("Command5 twice") << "Command5" << 2 << 18 << "0.204 kW";
-    QTest::newRow("Command3 once") << "Command3" << 1 << 0 << " ";
-    QTest::newRow("Command3 twice") << "Command3" << 2 << 0 << " ";
+    Row("Command5 once", "Command5", 1, 18, "0.204 kW");
+    Row("Command5 twice", "Command5", 2, 18, "0.204 kW");
+    Row("Command3 once", "Command3", 1, 0, " ");
+    Row("Command3 twice", "Command3", 2, 0, " ");
   }
 
   void clear() {
     QFETCH(QString, button);
     QFETCH(int, presses);
-    QFETCH(int, resultLines);
+    QFETCH(int, result_lines);
     QFETCH(QString, total);
     OpenForm1 form;
     QVERIFY(form.active());
@@ -67,17 +68,15 @@ class Form1ClearTest : public QObject {
     QCOMPARE(FocusName(), QString("Text1"));
     QCOMPARE(FieldText(*form, "Text4"), QString("20"));
     QCOMPARE(FieldText(*form, "Text5"), QString("-5"));
-    QCOMPARE(Lines(*form, "List2").size(), resultLines);
+    QCOMPARE(Lines(*form, "List2").size(), result_lines);
     QCOMPARE(Caption(*form, "Label9"), total);
   }
 
   void clearAnEmptyWindow_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("total");
-    QTest::newRow("Command5") << "Command5"
-                              << "";
-    QTest::newRow("Command3") << "Command3"
-                              << " ";
+    Row("Command5", "Command5", "");
+    Row("Command3", "Command3", " ");
   }
 
   void clearAnEmptyWindow() {
@@ -96,8 +95,8 @@ class Form1ClearTest : public QObject {
 
   void nextPartitionUsesOnlyNewLayers_data() {
     QTest::addColumn<QString>("button");
-    QTest::newRow("Command5") << "Command5";
-    QTest::newRow("Command3") << "Command3";
+    Row("Command5", "Command5");
+    Row("Command3", "Command3");
   }
 
   void nextPartitionUsesOnlyNewLayers() {

@@ -117,7 +117,7 @@ struct Warning {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QStringList buttons;
   bool modal = false;
-  int shownLines = 0;  // lines the box's text takes on screen
+  int shown_lines = 0;  // lines the box's text takes on screen
 };
 
 // Watches for message boxes while it lives; reads each one and closes it with its first button.
@@ -137,7 +137,7 @@ class WarningCatcher {
     Warning warning{box->windowTitle(), box->text(), box->icon(), {}, box->isModal(), 0};
     for (QAbstractButton* button : box->buttons()) warning.buttons << button->text();
     if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
-      warning.shownLines = label->sizeHint().height() / label->fontMetrics().height();
+      warning.shown_lines = label->sizeHint().height() / label->fontMetrics().height();
     }
     warnings_.push_back(warning);
     QTest::mouseClick(box->buttons().front(), Qt::LeftButton);

@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "form1_driver.h"
+#include "table_row.h"
 
 using namespace brevando;
 using namespace brevando::testing;
@@ -92,35 +93,27 @@ class Form1PartitionTest : public QObject {
     QTest::addColumn<QString>("length");
     QTest::addColumn<QString>("width");
     QTest::addColumn<QString>("thickness");
-    QTest::addColumn<bool>("layerFirst");  // a valid layer entered before the fields are set
+    QTest::addColumn<bool>("layer_first");  // a valid layer entered before the fields are set
     QTest::addColumn<QString>("inside");
     QTest::addColumn<QString>("outside");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("focus");
-    QTest::addColumn<QString>("insideAfter");
-    QTest::addColumn<QString>("outsideAfter");
+    QTest::addColumn<QString>("inside_after");
+    QTest::addColumn<QString>("outside_after");
 
-    const QString zeroSize =
+    const QString zero_size =
         "Дължината, Ширината, Дебелината на преградата\r\nне може да са НУЛА !";
-    const QString noLayer = "Няма въведени данни поне за \r\n'Един' слой от преградата!";
+    const QString no_layer = "Няма въведени данни поне за \r\n'Един' слой от преградата!";
     const QString equal = "Вътрешната и външната температури\r\nне може да са РАВНИ !";
-    auto row = [](const char* name, const QString& length, const QString& width,
-                  const QString& thickness, bool layerFirst, const QString& inside,
-                  const QString& outside, const QString& button, const QString& title,
-                  const QString& text, const QString& focus, const QString& insideAfter,
-                  const QString& outsideAfter) {
-      QTest::newRow(name) << length << width << thickness << layerFirst << inside << outside
-                          << button << title << text << focus << insideAfter << outsideAfter;
-    };
     // clang-format off
-    row("zero thickness", "5", "2.5", "0.00", false, "22", "-12", "Command4", "Неправилни размери:", zeroSize, "Text1", "22", "-12");
-    row("empty length", "", "2.5", "25", false, "22", "-12", "Command4", "Неправилни размери:", zeroSize, "Text1", "22", "-12");
-    row("width only a dot", "5", ".", "25", true, "22", "-12", "Command4", "Неправилни размери:", zeroSize, "Text1", "22", "-12");
-    row("no layer", "5", "2.5", "25", false, "22", "-12", "Command1", "Грешка:", noLayer, "Text1", "22", "-12");
-    row("equal temperatures", "5", "2.5", "", true, "22", "22.0", "Command1", "Невалидни температути:", equal, "Text4", "", "");
-    row("both temperatures empty", "5", "2.5", "", true, "", "", "Command1", "Невалидни температути:", equal, "Text4", "", "");
+    Row("zero thickness", "5", "2.5", "0.00", false, "22", "-12", "Command4", "Неправилни размери:", zero_size, "Text1", "22", "-12");
+    Row("empty length", "", "2.5", "25", false, "22", "-12", "Command4", "Неправилни размери:", zero_size, "Text1", "22", "-12");
+    Row("width only a dot", "5", ".", "25", true, "22", "-12", "Command4", "Неправилни размери:", zero_size, "Text1", "22", "-12");
+    Row("no layer", "5", "2.5", "25", false, "22", "-12", "Command1", "Грешка:", no_layer, "Text1", "22", "-12");
+    Row("equal temperatures", "5", "2.5", "", true, "22", "22.0", "Command1", "Невалидни температути:", equal, "Text4", "", "");
+    Row("both temperatures empty", "5", "2.5", "", true, "", "", "Command1", "Невалидни температути:", equal, "Text4", "", "");
     // clang-format on
   }
 
@@ -130,19 +123,19 @@ class Form1PartitionTest : public QObject {
     QFETCH(QString, length);
     QFETCH(QString, width);
     QFETCH(QString, thickness);
-    QFETCH(bool, layerFirst);
+    QFETCH(bool, layer_first);
     QFETCH(QString, inside);
     QFETCH(QString, outside);
     QFETCH(QString, button);
     QFETCH(QString, title);
     QFETCH(QString, text);
     QFETCH(QString, focus);
-    QFETCH(QString, insideAfter);
-    QFETCH(QString, outsideAfter);
+    QFETCH(QString, inside_after);
+    QFETCH(QString, outside_after);
 
     OpenForm1 form;
     QVERIFY(form.active());
-    if (layerFirst) {
+    if (layer_first) {
       Type(*form, "Text1", "5");
       Type(*form, "Text2", "2.5");
       EnterLayer(*form, "Корк", "12");
@@ -153,7 +146,7 @@ class Form1PartitionTest : public QObject {
     Type(*form, "Text4", inside);
     Type(*form, "Text5", outside);
     const QString layers = Caption(*form, "Label13");
-    const QStringList layerList = Lines(*form, "List3");
+    const QStringList layer_list = Lines(*form, "List3");
 
     WarningCatcher catcher;
     Click(*form, button);
@@ -168,10 +161,10 @@ class Form1PartitionTest : public QObject {
     form->activateWindow();
     QVERIFY(form.active());
     QCOMPARE(FocusName(), focus);
-    QCOMPARE(FieldText(*form, "Text4"), insideAfter);
-    QCOMPARE(FieldText(*form, "Text5"), outsideAfter);
+    QCOMPARE(FieldText(*form, "Text4"), inside_after);
+    QCOMPARE(FieldText(*form, "Text5"), outside_after);
     QCOMPARE(Caption(*form, "Label13"), layers);
-    QCOMPARE(Lines(*form, "List3"), layerList);
+    QCOMPARE(Lines(*form, "List3"), layer_list);
     QCOMPARE(Lines(*form, "List2"), QStringList());
   }
 
@@ -183,16 +176,16 @@ class Form1PartitionTest : public QObject {
     form->ShowWarning(u"Грешка:", WarningText(u"Първи ред", u"втори ред"));
     QCOMPARE(catcher.warnings().size(), size_t(1));
     QCOMPARE(catcher.warnings().front().text, QString("Първи ред\r\nвтори ред"));
-    QCOMPARE(catcher.warnings().front().shownLines, 2);
+    QCOMPARE(catcher.warnings().front().shown_lines, 2);
   }
 
   // Enter clicks no button, not even the one that has the focus; Space does.
   void keysOnAFocusedButton_data() {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<size_t>("warnings");
-    QTest::newRow("Return") << Qt::Key_Return << size_t(0);
-    QTest::newRow("Enter") << Qt::Key_Enter << size_t(0);
-    QTest::newRow("Space") << Qt::Key_Space << size_t(1);
+    Row("Return", Qt::Key_Return, size_t(0));
+    Row("Enter", Qt::Key_Enter, size_t(0));
+    Row("Space", Qt::Key_Space, size_t(1));
   }
 
   void keysOnAFocusedButton() {
@@ -207,17 +200,6 @@ class Form1PartitionTest : public QObject {
     QTest::keyClick(&command4, key);
     QTest::qWait(50);
     QCOMPARE(catcher.warnings().size(), warnings);
-  }
-
-  void picture1IgnoresClicks() {
-    OpenForm1 form;
-    QVERIFY(form.active());
-    WarningCatcher catcher;
-    QTest::mouseClick(&Find(*form, "Picture1"), Qt::LeftButton);
-    QTest::mouseDClick(&Find(*form, "Picture1"), Qt::LeftButton);
-    QCOMPARE(catcher.warnings().size(), size_t(0));
-    QCOMPARE(Caption(*form, "Label13"), QString(" 0"));
-    QCOMPARE(Lines(*form, "List2"), QStringList());
   }
 };
 

@@ -1,4 +1,4 @@
-// What the window shows when it first opens, before the user does anything.
+// What the window is and shows when it first opens, before the user does anything.
 
 #include "catalogue.h"
 #include "form1_driver.h"
@@ -10,6 +10,20 @@ class Form1StartTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void clientAreaIsFixedWithoutMaximise() {
+    Form1 form;
+    QCOMPARE(form.objectName(), QString("Form1"));
+    QCOMPARE(form.windowTitle(), QString(" Brevando"));
+    QCOMPARE(form.size(), QSize(741, 586));
+    QCOMPARE(form.minimumSize(), QSize(741, 586));
+    QCOMPARE(form.maximumSize(), QSize(741, 586));
+    const Qt::WindowFlags flags = form.windowFlags();
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!form.windowIcon().pixmap(QSize(57, 57)).isNull());
+  }
+
   void fieldsListsAndLabels() {
     OpenForm1 form;
     QVERIFY(form.active());

@@ -1,3 +1,5 @@
+#include "closed_ways_in.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -5,14 +7,18 @@
 #include <QtTest>
 #include <cstdint>
 
-#include "key_filters.h"
+#include "hooked_controls.h"
 #include "key_press_hook.h"
+#include "table_row.h"
 
 namespace brevando {
 
+using testing::LetEverythingPass;
+using testing::Row;
+
 // The X selection is pasted by a middle click and by Ctrl+Shift+Insert; only a real X server has
 // one.
-class KeySelectionPasteTest : public QObject {
+class ClosedWaysInSelectionTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -26,8 +32,6 @@ namespace {
 enum class Control { PlainEdit, HookedEdit, HookedChooser };
 enum class Gesture { MiddleClick, CtrlShiftInsert };
 
-void LetEverythingPass(std::int16_t&) {}
-
 }  // namespace
 
 }  // namespace brevando
@@ -37,30 +41,25 @@ Q_DECLARE_METATYPE(brevando::Gesture)
 
 namespace brevando {
 
-void KeySelectionPasteTest::initTestCase() {
+void ClosedWaysInSelectionTest::initTestCase() {
   QVERIFY(QGuiApplication::clipboard()->supportsSelection());
 }
 
-void KeySelectionPasteTest::selectionIsNotPasted_data() {
+void ClosedWaysInSelectionTest::selectionIsNotPasted_data() {
   QTest::addColumn<Control>("control");
   QTest::addColumn<Gesture>("gesture");
   QTest::addColumn<bool>("pasted");
 
   // The plain edit shows that the gesture really pastes here.
-  QTest::newRow("plain edit, middle click") << Control::PlainEdit << Gesture::MiddleClick << true;
-  QTest::newRow("plain edit, Ctrl+Shift+Insert")
-      << Control::PlainEdit << Gesture::CtrlShiftInsert << true;
-  QTest::newRow("hooked edit, middle click")
-      << Control::HookedEdit << Gesture::MiddleClick << false;
-  QTest::newRow("hooked edit, Ctrl+Shift+Insert")
-      << Control::HookedEdit << Gesture::CtrlShiftInsert << false;
-  QTest::newRow("hooked chooser, middle click")
-      << Control::HookedChooser << Gesture::MiddleClick << false;
-  QTest::newRow("hooked chooser, Ctrl+Shift+Insert")
-      << Control::HookedChooser << Gesture::CtrlShiftInsert << false;
+  Row("plain edit, middle click", Control::PlainEdit, Gesture::MiddleClick, true);
+  Row("plain edit, Ctrl+Shift+Insert", Control::PlainEdit, Gesture::CtrlShiftInsert, true);
+  Row("hooked edit, middle click", Control::HookedEdit, Gesture::MiddleClick, false);
+  Row("hooked edit, Ctrl+Shift+Insert", Control::HookedEdit, Gesture::CtrlShiftInsert, false);
+  Row("hooked chooser, middle click", Control::HookedChooser, Gesture::MiddleClick, false);
+  Row("hooked chooser, Ctrl+Shift+Insert", Control::HookedChooser, Gesture::CtrlShiftInsert, false);
 }
 
-void KeySelectionPasteTest::selectionIsNotPasted() {
+void ClosedWaysInSelectionTest::selectionIsNotPasted() {
   QFETCH(Control, control);
   QFETCH(Gesture, gesture);
   QFETCH(bool, pasted);
@@ -93,5 +92,5 @@ void KeySelectionPasteTest::selectionIsNotPasted() {
 
 }  // namespace brevando
 
-QTEST_MAIN(brevando::KeySelectionPasteTest)
-#include "key_selection_paste_test.moc"
+QTEST_MAIN(brevando::ClosedWaysInSelectionTest)
+#include "closed_ways_in_selection_test.moc"

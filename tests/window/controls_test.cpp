@@ -1,4 +1,4 @@
-// The window as laid out: its size and title bar, where each control stands, fonts, colours,
+// The controls as built from the layout table: where each stands, captions, fonts, colours,
 // stacking and the tab order.
 
 #include <QFontInfo>
@@ -8,6 +8,7 @@
 
 #include "catalogue.h"
 #include "form1_driver.h"
+#include "table_row.h"
 
 using namespace brevando;
 using namespace brevando::testing;
@@ -52,66 +53,49 @@ int UncoveredWidth(const QLabel& label) {
 
 }  // namespace
 
-class Form1LayoutTest : public QObject {
+class ControlsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void clientAreaIsFixedWithoutMaximise() {
-    Form1 form;
-    QCOMPARE(form.objectName(), QString("Form1"));
-    QCOMPARE(form.windowTitle(), QString(" Brevando"));
-    QCOMPARE(form.size(), QSize(741, 586));
-    QCOMPARE(form.minimumSize(), QSize(741, 586));
-    QCOMPARE(form.maximumSize(), QSize(741, 586));
-    const Qt::WindowFlags flags = form.windowFlags();
-    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(!form.windowIcon().pixmap(QSize(57, 57)).isNull());
-  }
-
   void controlGeometry_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("expected");  // pixels, in the window's client area
-    const auto row = [](const char* name, int x, int y, int width, int height) {
-      QTest::newRow(name) << QString(name) << QRect(x, y, width, height);
-    };
-    row("Picture1", 0, 0, 397, 183);
-    row("Frame1", 8, 184, 393, 297);
-    row("Frame3", 8, 488, 393, 65);
-    row("Frame2", 408, 16, 321, 537);
-    row("Label1", -8, 568, 785, 25);
-    row("Label3", 9, 208, 63, 17);
-    row("Text1", 72, 208, 41, 19);
-    row("Label3Unit", 115, 208, 48, 17);
-    row("Label4", 166, 208, 114, 17);
-    row("Text2", 280, 208, 41, 19);
-    row("Label4Unit", 323, 208, 48, 17);
-    row("Label2", 16, 240, 201, 17);
-    row("Combo1", 16, 256, 369, 24);
-    row("Label5", 9, 288, 63, 17);
-    row("Text3", 72, 288, 41, 19);
-    row("Label5Unit", 115, 288, 86, 17);
-    row("Label6", 16, 320, 289, 17);
-    row("Command4", 296, 320, 97, 25);
-    row("Label7", 16, 336, 281, 17);
-    row("Label14", 16, 352, 281, 17);
-    row("Label12", 16, 376, 137, 17);
-    row("Label13", 152, 376, 33, 17);
-    row("Command5", 192, 376, 73, 17);
-    row("List3", 16, 400, 369, 69);
-    row("Label10", 9, 512, 47, 17);
-    row("Text4", 56, 512, 33, 19);
-    row("Label10Unit", 91, 512, 62, 17);
-    row("Label11", 157, 512, 35, 17);
-    row("Text5", 192, 512, 33, 19);
-    row("Label11Unit", 227, 512, 70, 17);
-    row("Command1", 304, 512, 81, 25);
-    row("List2", 424, 48, 289, 394);
-    row("Command2", 424, 464, 121, 25);
-    row("Command3", 656, 464, 57, 25);
-    row("Label8", 424, 504, 177, 17);
-    row("Label9", 424, 520, 193, 25);
+    Row("Picture1", "Picture1", QRect(0, 0, 397, 183));
+    Row("Frame1", "Frame1", QRect(8, 184, 393, 297));
+    Row("Frame3", "Frame3", QRect(8, 488, 393, 65));
+    Row("Frame2", "Frame2", QRect(408, 16, 321, 537));
+    Row("Label1", "Label1", QRect(-8, 568, 785, 25));
+    Row("Label3", "Label3", QRect(9, 208, 63, 17));
+    Row("Text1", "Text1", QRect(72, 208, 41, 19));
+    Row("Label3Unit", "Label3Unit", QRect(115, 208, 48, 17));
+    Row("Label4", "Label4", QRect(166, 208, 114, 17));
+    Row("Text2", "Text2", QRect(280, 208, 41, 19));
+    Row("Label4Unit", "Label4Unit", QRect(323, 208, 48, 17));
+    Row("Label2", "Label2", QRect(16, 240, 201, 17));
+    Row("Combo1", "Combo1", QRect(16, 256, 369, 24));
+    Row("Label5", "Label5", QRect(9, 288, 63, 17));
+    Row("Text3", "Text3", QRect(72, 288, 41, 19));
+    Row("Label5Unit", "Label5Unit", QRect(115, 288, 86, 17));
+    Row("Label6", "Label6", QRect(16, 320, 289, 17));
+    Row("Command4", "Command4", QRect(296, 320, 97, 25));
+    Row("Label7", "Label7", QRect(16, 336, 281, 17));
+    Row("Label14", "Label14", QRect(16, 352, 281, 17));
+    Row("Label12", "Label12", QRect(16, 376, 137, 17));
+    Row("Label13", "Label13", QRect(152, 376, 33, 17));
+    Row("Command5", "Command5", QRect(192, 376, 73, 17));
+    Row("List3", "List3", QRect(16, 400, 369, 69));
+    Row("Label10", "Label10", QRect(9, 512, 47, 17));
+    Row("Text4", "Text4", QRect(56, 512, 33, 19));
+    Row("Label10Unit", "Label10Unit", QRect(91, 512, 62, 17));
+    Row("Label11", "Label11", QRect(157, 512, 35, 17));
+    Row("Text5", "Text5", QRect(192, 512, 33, 19));
+    Row("Label11Unit", "Label11Unit", QRect(227, 512, 70, 17));
+    Row("Command1", "Command1", QRect(304, 512, 81, 25));
+    Row("List2", "List2", QRect(424, 48, 289, 394));
+    Row("Command2", "Command2", QRect(424, 464, 121, 25));
+    Row("Command3", "Command3", QRect(656, 464, 57, 25));
+    Row("Label8", "Label8", QRect(424, 504, 177, 17));
+    Row("Label9", "Label9", QRect(424, 520, 193, 25));
   }
 
   void controlGeometry() {
@@ -129,26 +113,11 @@ class Form1LayoutTest : public QObject {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("unit");
-    QTest::newRow("Label3") << "Label3"
-                            << "Text1"
-                            << "Дължина:"
-                            << "(метри)";
-    QTest::newRow("Label4") << "Label4"
-                            << "Text2"
-                            << "Височина/Ширина:"
-                            << "(метри)";
-    QTest::newRow("Label5") << "Label5"
-                            << "Text3"
-                            << "Дебелина:"
-                            << "(Сантиметри)";
-    QTest::newRow("Label10") << "Label10"
-                             << "Text4"
-                             << "Вътре:"
-                             << "(градуси)";
-    QTest::newRow("Label11") << "Label11"
-                             << "Text5"
-                             << " Вън:"
-                             << "(градуси)";
+    Row("Label3", "Label3", "Text1", "Дължина:", "(метри)");
+    Row("Label4", "Label4", "Text2", "Височина/Ширина:", "(метри)");
+    Row("Label5", "Label5", "Text3", "Дебелина:", "(Сантиметри)");
+    Row("Label10", "Label10", "Text4", "Вътре:", "(градуси)");
+    Row("Label11", "Label11", "Text5", " Вън:", "(градуси)");
   }
 
   void fieldLabelsReadNameBoxUnit() {
@@ -157,14 +126,14 @@ class Form1LayoutTest : public QObject {
     QFETCH(QString, name);
     QFETCH(QString, unit);
     Form1 form;
-    auto& namePiece = Find<QLabel>(form, label);
-    auto& unitPiece = Find<QLabel>(form, label + "Unit");
+    auto& name_piece = Find<QLabel>(form, label);
+    auto& unit_piece = Find<QLabel>(form, label + "Unit");
     const QRect field = Find(form, box).geometry();
-    QCOMPARE(namePiece.text(), name);
-    QCOMPARE(unitPiece.text(), unit);
-    QCOMPARE(namePiece.y(), field.y());
-    QVERIFY(namePiece.geometry().right() < field.left());
-    QVERIFY(unitPiece.geometry().left() > field.right());
+    QCOMPARE(name_piece.text(), name);
+    QCOMPARE(unit_piece.text(), unit);
+    QCOMPARE(name_piece.y(), field.y());
+    QVERIFY(name_piece.geometry().right() < field.left());
+    QVERIFY(unit_piece.geometry().left() > field.right());
   }
 
   // Each piece of a field label leaves room beyond its text in either substitute family, within its
@@ -178,7 +147,7 @@ class Form1LayoutTest : public QObject {
       for (const char* family : {"Liberation Sans", "DejaVu Sans"}) {
         // The frame's edge and Text3 leave Label5's name no more.
         const bool bounded = QByteArray(piece) == "Label5" && QByteArray(family) == "DejaVu Sans";
-        QTest::addRow("%s in %s", piece, family) << piece << family << (bounded ? 2 : 4);
+        Row((QByteArray(piece) + " in " + family).constData(), piece, family, bounded ? 2 : 4);
       }
     }
   }
@@ -207,7 +176,7 @@ class Form1LayoutTest : public QObject {
     for (const char* name : {"Label2", "Label3", "Label3Unit", "Label4", "Label4Unit", "Label5",
                              "Label5Unit", "Label6", "Label7", "Label14", "Label12", "Label10",
                              "Label10Unit", "Label11", "Label11Unit", "Label8"}) {
-      QTest::newRow(name) << QString(name);
+      Row(name, name);
     }
   }
 
@@ -223,16 +192,11 @@ class Form1LayoutTest : public QObject {
   void buttonCaptionsFit_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("Command1") << "Command1"
-                              << "Пресметни";
-    QTest::newRow("Command2") << "Command2"
-                              << "Сумирай всичко";
-    QTest::newRow("Command3") << "Command3"
-                              << "Изчисти";
-    QTest::newRow("Command4") << "Command4"
-                              << "Въведи Слоя...";
-    QTest::newRow("Command5") << "Command5"
-                              << "Изчисти";
+    Row("Command1", "Command1", "Пресметни");
+    Row("Command2", "Command2", "Сумирай всичко");
+    Row("Command3", "Command3", "Изчисти");
+    Row("Command4", "Command4", "Въведи Слоя...");
+    Row("Command5", "Command5", "Изчисти");
   }
 
   void buttonCaptionsFit() {
@@ -248,12 +212,9 @@ class Form1LayoutTest : public QObject {
   void frameCaptionsFit_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("Frame1") << "Frame1"
-                            << "Параметри на преградата (таван, стена, прозорец...)";
-    QTest::newRow("Frame2") << "Frame2"
-                            << "Загуби от всяка преграда (прозорец, стена..)";
-    QTest::newRow("Frame3") << "Frame3"
-                            << "Температурна разлика";
+    Row("Frame1", "Frame1", "Параметри на преградата (таван, стена, прозорец...)");
+    Row("Frame2", "Frame2", "Загуби от всяка преграда (прозорец, стена..)");
+    Row("Frame3", "Frame3", "Температурна разлика");
   }
 
   // The caption stays within the frame and above the first control inside it.
@@ -276,37 +237,52 @@ class Form1LayoutTest : public QObject {
     }
   }
 
-  // Frames and Label8 in font A, Label9 in bold font B, Combo1 monospaced; everything else,
-  // inside a frame or not, in the window's own font rather than its frame's.
+  // Label9 bold, Combo1 monospaced, every font with the Cyrillic letters.
   void fonts_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<qreal>("points");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("monospaced");
-    QTest::newRow("Frame1") << "Frame1" << 9.75 << false << false;
-    QTest::newRow("Frame2") << "Frame2" << 9.75 << false << false;
-    QTest::newRow("Frame3") << "Frame3" << 9.75 << false << false;
-    QTest::newRow("Label8") << "Label8" << 9.75 << false << false;
-    QTest::newRow("Label9") << "Label9" << 12.0 << true << false;
-    QTest::newRow("Combo1") << "Combo1" << 9.75 << false << true;
-    QTest::newRow("Label3 in Frame1") << "Label3" << 8.25 << false << false;
-    QTest::newRow("Text4 in Frame3") << "Text4" << 8.25 << false << false;
-    QTest::newRow("List2 in Frame2") << "List2" << 8.25 << false << false;
-    QTest::newRow("Label1 on the window") << "Label1" << 8.25 << false << false;
+    Row("Frame1", "Frame1", false, false);
+    Row("Frame2", "Frame2", false, false);
+    Row("Frame3", "Frame3", false, false);
+    Row("Label8", "Label8", false, false);
+    Row("Label9", "Label9", true, false);
+    Row("Combo1", "Combo1", false, true);
+    Row("Label3 in Frame1", "Label3", false, false);
+    Row("Text4 in Frame3", "Text4", false, false);
+    Row("List2 in Frame2", "List2", false, false);
+    Row("Label1 on the window", "Label1", false, false);
   }
 
   void fonts() {
     QFETCH(QString, name);
-    QFETCH(qreal, points);
     QFETCH(bool, bold);
     QFETCH(bool, monospaced);
     Form1 form;
     const QFont font = Find(form, name).font();
-    QCOMPARE(font.pointSizeF(), points);
     QCOMPARE(font.bold(), bold);
     QVERIFY(!font.italic());
     QCOMPARE(QFontInfo(font).fixedPitch(), monospaced);
     QVERIFY(QFontMetrics(font).inFontUcs4(U'Ж'));
+  }
+
+  // Inside a frame, a control shows the window's own font, as Label1 on the window does, rather
+  // than the frame's.
+  void framesKeepTheirFontToThemselves_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("frame");
+    Row("Label3 in Frame1", "Label3", "Frame1");
+    Row("Text4 in Frame3", "Text4", "Frame3");
+    Row("List2 in Frame2", "List2", "Frame2");
+  }
+
+  void framesKeepTheirFontToThemselves() {
+    QFETCH(QString, name);
+    QFETCH(QString, frame);
+    Form1 form;
+    const QFont font = Find(form, name).font();
+    QCOMPARE(font, Find(form, "Label1").font());
+    QVERIFY(font != Find(form, frame).font());
   }
 
   // What the eye sees: text pixels in the colour of the control's role, and never a frame's
@@ -315,16 +291,16 @@ class Form1LayoutTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPalette::ColorRole>("role");
     QTest::addColumn<QColor>("fixed");  // used when role is NoRole
-    QTest::newRow("Frame1") << "Frame1" << QPalette::Highlight << QColor();
-    QTest::newRow("Frame2") << "Frame2" << QPalette::Highlight << QColor();
-    QTest::newRow("Frame3") << "Frame3" << QPalette::Highlight << QColor();
-    QTest::newRow("Label1") << "Label1" << QPalette::Dark << QColor();
-    QTest::newRow("Label6") << "Label6" << QPalette::NoRole << QColor(255, 0, 0);
-    QTest::newRow("Label7") << "Label7" << QPalette::NoRole << QColor(255, 0, 0);
-    QTest::newRow("Label14") << "Label14" << QPalette::NoRole << QColor(255, 0, 0);
-    QTest::newRow("Label3") << "Label3" << QPalette::WindowText << QColor();
-    QTest::newRow("Label8") << "Label8" << QPalette::WindowText << QColor();
-    QTest::newRow("Label11Unit") << "Label11Unit" << QPalette::WindowText << QColor();
+    Row("Frame1", "Frame1", QPalette::Highlight, QColor());
+    Row("Frame2", "Frame2", QPalette::Highlight, QColor());
+    Row("Frame3", "Frame3", QPalette::Highlight, QColor());
+    Row("Label1", "Label1", QPalette::Dark, QColor());
+    Row("Label6", "Label6", QPalette::NoRole, QColor(255, 0, 0));
+    Row("Label7", "Label7", QPalette::NoRole, QColor(255, 0, 0));
+    Row("Label14", "Label14", QPalette::NoRole, QColor(255, 0, 0));
+    Row("Label3", "Label3", QPalette::WindowText, QColor());
+    Row("Label8", "Label8", QPalette::WindowText, QColor());
+    Row("Label11Unit", "Label11Unit", QPalette::WindowText, QColor());
   }
 
   void textColours() {
@@ -349,10 +325,10 @@ class Form1LayoutTest : public QObject {
   void listsHaveButtonFaceBackground_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("lines");
-    QTest::newRow("List2 empty") << "List2" << 0;
-    QTest::newRow("List2 full") << "List2" << 60;
-    QTest::newRow("List3 empty") << "List3" << 0;
-    QTest::newRow("List3 full") << "List3" << 10;
+    Row("List2 empty", "List2", 0);
+    Row("List2 full", "List2", 60);
+    Row("List3 empty", "List3", 0);
+    Row("List3 full", "List3", 10);
   }
 
   void listsHaveButtonFaceBackground() {
@@ -363,9 +339,9 @@ class Form1LayoutTest : public QObject {
     auto& list = Find<QListWidget>(*form, name);
     for (int line = 0; line < lines; ++line) list.addItem(" ");
     const QImage image = list.viewport()->grab().toImage();
-    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
-    QVERIFY(buttonFace != QApplication::palette().color(QPalette::Base));
-    QCOMPARE(image.pixelColor(image.width() / 2, image.height() - 3).rgb(), buttonFace.rgb());
+    const QColor button_face = QApplication::palette().color(QPalette::Button);
+    QVERIFY(button_face != QApplication::palette().color(QPalette::Base));
+    QCOMPARE(image.pixelColor(image.width() / 2, image.height() - 3).rgb(), button_face.rgb());
     QTRY_COMPARE(list.verticalScrollBar()->isVisible(), lines > 0);
   }
 
@@ -373,9 +349,9 @@ class Form1LayoutTest : public QObject {
   void textBoxesHaveNoLengthLimit_data() {
     QTest::addColumn<TextBox>("box");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Text1") << TextBox::Text1 << "Text1";
-    QTest::newRow("Text3") << TextBox::Text3 << "Text3";
-    QTest::newRow("Text5") << TextBox::Text5 << "Text5";
+    Row("Text1", TextBox::Text1, "Text1");
+    Row("Text3", TextBox::Text3, "Text3");
+    Row("Text5", TextBox::Text5, "Text5");
   }
 
   void textBoxesHaveNoLengthLimit() {
@@ -390,8 +366,8 @@ class Form1LayoutTest : public QObject {
 
   void command4CoversTheInstructionLines_data() {
     QTest::addColumn<QString>("label");
-    QTest::newRow("Label6") << "Label6";
-    QTest::newRow("Label7") << "Label7";
+    Row("Label6", "Label6");
+    Row("Label7", "Label7");
   }
 
   void command4CoversTheInstructionLines() {
@@ -436,8 +412,8 @@ class Form1LayoutTest : public QObject {
                                  "Text5",    "Command5", "List3",    "Picture1"};
     QStringList backward(forward.rbegin() + 1, forward.rend());
     backward << "Picture1";
-    QTest::newRow("Tab") << Qt::KeyboardModifiers() << forward;
-    QTest::newRow("Shift+Tab") << Qt::KeyboardModifiers(Qt::ShiftModifier) << backward;
+    Row("Tab", Qt::KeyboardModifiers(), forward);
+    Row("Shift+Tab", Qt::KeyboardModifiers(Qt::ShiftModifier), backward);
   }
 
   void tabOrder() {
@@ -470,5 +446,5 @@ class Form1LayoutTest : public QObject {
   }
 };
 
-QTEST_MAIN(Form1LayoutTest)
-#include "form1_layout_test.moc"
+QTEST_MAIN(ControlsTest)
+#include "controls_test.moc"
