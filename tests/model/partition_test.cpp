@@ -22,7 +22,7 @@ using testing::FakeWindow;
 using testing::RowName;
 using testing::Utf8;
 
-constexpr std::size_t Asbestos = 17, Wool = 5, SolidBricks = 16, LimePerlite = 11;
+constexpr std::size_t Air = 0, Asbestos = 17, Wool = 5, SolidBricks = 16, LimePerlite = 11;
 constexpr std::string_view NoLayerText =
     "Няма въведени данни поне за \r\n'Един' слой от преградата!";
 
@@ -120,82 +120,51 @@ TEST_P(CalculatePartitionTest, FiguresAndBlock) {
   EXPECT_TRUE(window.warnings.empty());
 }
 
+// The lines a calculation appends: the header, the two lines of each layer, a blank and the loss.
+std::vector<std::string> Block(std::vector<std::string> layer_lines, const char* loss_line) {
+  std::vector<std::string> block = {" ", "-----Преграда-----", " "};
+  block.insert(block.end(), layer_lines.begin(), layer_lines.end());
+  block.insert(block.end(), {" ", loss_line});
+  return block;
+}
+
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Partitions, CalculatePartitionTest,
     ::testing::Values(
-        PartitionCase{"WorkedWall",
-                      {u"5", u"2.5"},
-                      u"22",
-                      u"-12",
-                      {{Asbestos, u"25"}, {Wool, u"10"}},
+        PartitionCase{"WorkedWall", {u"5", u"2.5"}, u"22", u"-12", {{Asbestos, u"25"}, {Wool, u"10"}},
                       ExpectedFigures{{{0.25, 1.6666666666666667}, {0.1, 2.3255813953488373}},
-                                      3.992248062015504,
-                                      0.24044734389561975,
-                                      12.5,
-                                      34,
-                                      102.1901211556384},
-                      {" ", "-----Преграда-----", " ",
-                       "Азбестов картон:", "   L = 5 m,   W/H = 2.5 m,  D = 0.25m.",
-                       "Вата:", "   L = 5 m,   W/H = 2.5 m,  D = 0.1m.", " ", "Загуби:  102 W"}},
-        PartitionCase{"BrickWallLoss",
-                      {u"4", u"2.7"},
-                      u"22",
-                      u"-12",
-                      {{SolidBricks, u"38"}},
+                                      3.992248062015504, 0.24044734389561975, 12.5, 34, 102.1901211556384},
+                      Block({"Азбестов картон:", "   L = 5 m,   W/H = 2.5 m,  D = 0.25m.",
+                             "Вата:", "   L = 5 m,   W/H = 2.5 m,  D = 0.1m."}, "Загуби:  102 W")},
+        PartitionCase{"BrickWallLoss", {u"4", u"2.7"}, u"22", u"-12", {{SolidBricks, u"38"}},
                       ExpectedFigures{{{0.38, 0.4222222222222222}},
-                                      0.4222222222222222,
-                                      1.6981132075471697,
-                                      10.8,
-                                      34,
-                                      623.5471698113207},
-                      {" ", "-----Преграда-----", " ", "Плътни тухли:",
-                       "   L = 4 m,   W/H = 2.7 m,  D = 0.38m.", " ", "Загуби:  623 W"}},
-        // A gain is floored too: one blank, no sign position.
-        PartitionCase{"BrickWallGain",
-                      {u"4", u"2.7"},
-                      u"10",
-                      u"22",
-                      {{SolidBricks, u"38"}},
+                                      0.4222222222222222, 1.6981132075471697, 10.8, 34, 623.5471698113207},
+                      Block({"Плътни тухли:", "   L = 4 m,   W/H = 2.7 m,  D = 0.38m."}, "Загуби:  623 W")},
+        // A gain is floored too, and its sign takes the sign position.
+        PartitionCase{"BrickWallGain", {u"4", u"2.7"}, u"10", u"22", {{SolidBricks, u"38"}},
                       ExpectedFigures{{{0.38, 0.4222222222222222}},
-                                      0.4222222222222222,
-                                      1.6981132075471697,
-                                      10.8,
-                                      -12,
-                                      -220.07547169811318},
-                      {" ", "-----Преграда-----", " ", "Плътни тухли:",
-                       "   L = 4 m,   W/H = 2.7 m,  D = 0.38m.", " ", "Загуби: -221 W"}},
-        PartitionCase{"HyphenatedNameKeepsItsConductivity",
-                      {u"1", u"1"},
-                      u"22",
-                      u"-12",
-                      {{LimePerlite, u"10"}},
+                                      0.4222222222222222, 1.6981132075471697, 10.8, -12, -220.07547169811318},
+                      Block({"Плътни тухли:", "   L = 4 m,   W/H = 2.7 m,  D = 0.38m."}, "Загуби: -221 W")},
+        PartitionCase{"HyphenatedNameKeepsItsConductivity", {u"1", u"1"}, u"22", u"-12", {{LimePerlite, u"10"}},
                       ExpectedFigures{{{0.1, 0.5555555555555556}},
-                                      0.5555555555555556,
-                                      1.3846153846153846,
-                                      1,
-                                      34,
-                                      47.07692307692307},
-                      {" ", "-----Преграда-----", " ", "Варо Перлитов р-р:",
-                       "   L = 1 m,   W/H = 1 m,  D = 0.1m.", " ", "Загуби:  47 W"}},
-        PartitionCase{
-            "SmallThicknessesGetALeadingZero",
-            {u"1", u"1"},
-            u"22",
-            u"-12",
-            {{Wool, u"5"}, {Wool, u"12.5"}},
-            std::nullopt,
-            {" ", "-----Преграда-----", " ", "Вата:", "   L = 1 m,   W/H = 1 m,  D = 0.05m.",
-             "Вата:", "   L = 1 m,   W/H = 1 m,  D = 0.125m.", " ", "Загуби:  8 W"}},
-        PartitionCase{"UsesTheSizesAtCalculationTime",
-                      {u"5", u"2.5"},
-                      u"22",
-                      u"-12",
-                      {{Asbestos, u"25"}},
+                                      0.5555555555555556, 1.3846153846153846, 1, 34, 47.07692307692307},
+                      Block({"Варо Перлитов р-р:", "   L = 1 m,   W/H = 1 m,  D = 0.1m."}, "Загуби:  47 W")},
+        // Summed as (1/24 + ΣR) + 1/8: 1/24 + (ΣR + 1/8) would change the last bits of U.
+        PartitionCase{"SurfaceResistancesInTheirOrder", {u"1", u"1"}, u"22", u"-12", {{Air, u"1"}},
+                      ExpectedFigures{{{0.01, 0.4545454545454546}},
+                                      0.4545454545454546, 1.6097560975609753, 1, 34, 54.73170731707316},
+                      Block({"Въздух:", "   L = 1 m,   W/H = 1 m,  D = 0.01m."}, "Загуби:  54 W")},
+        PartitionCase{"SmallThicknessesGetALeadingZero", {u"1", u"1"}, u"22", u"-12", {{Wool, u"5"}, {Wool, u"12.5"}},
                       std::nullopt,
-                      {" ", "-----Преграда-----", " ", "Азбестов картон:",
-                       "   L = 00 m,   W/H = 0.5 m,  D = 0.25m.", " ", "Загуби:  0 W"},
+                      Block({"Вата:", "   L = 1 m,   W/H = 1 m,  D = 0.05m.",
+                             "Вата:", "   L = 1 m,   W/H = 1 m,  D = 0.125m."}, "Загуби:  8 W")},
+        PartitionCase{"UsesTheSizesAtCalculationTime", {u"5", u"2.5"}, u"22", u"-12", {{Asbestos, u"25"}},
+                      std::nullopt,
+                      Block({"Азбестов картон:", "   L = 00 m,   W/H = 0.5 m,  D = 0.25m."}, "Загуби:  0 W"),
                       SizeTexts{u"", u"0.5"}}),
     RowName);
+// clang-format on
 
 TEST_F(PartitionTest, AFullRegisterMakesTheLongestBlock) {
   Sizes(u"3", u"3");
