@@ -1,6 +1,7 @@
 #include "layer_register.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "characters.h"
 #include "number_text.h"
@@ -42,10 +43,18 @@ void Command4_Click(WindowOperations& window, LayerRegister& layers) {
   const double L = ParseNumber(window.Text(TextBox::Text1));
   const double W = ParseNumber(window.Text(TextBox::Text2));
   const std::u16string thickness_text = window.Text(TextBox::Text3);
-  const double thickness = ParseNumber(thickness_text);
-  if (L == 0 || W == 0 || thickness == 0) {
+  // The sizes as the calculation will use them: a thickness so small that D comes to 0 is as
+  // zero as an empty field.
+  const double D = ParseNumber(thickness_text) / 100;
+  if (L == 0 || W == 0 || D == 0) {
     Warn(window, u"Неправилни размери:", u"Дължината, Ширината, Дебелината на преградата",
          u"не може да са НУЛА !");
+    window.SetFocus(TextBox::Text1);
+    return;
+  }
+  if (!std::isfinite(L) || !std::isfinite(W) || !std::isfinite(D)) {
+    Warn(window, u"Неправилни размери:", u"Дължината, Ширината, Дебелината на преградата",
+         u"са извън обхвата на числата !");
     window.SetFocus(TextBox::Text1);
     return;
   }
@@ -60,7 +69,6 @@ void Command4_Click(WindowOperations& window, LayerRegister& layers) {
   std::u16string& line = layers.LayerLines[static_cast<std::size_t>(layers.LayerCount)];
   line = LayerLineText(window.ComboText(), thickness_text);
   window.AddListLine(ListBox::List3, NameLineText(SplitLayerLine(line).name));
-  const double D = thickness / 100;
   window.AddListLine(ListBox::List3, DimensionLineText(L, W, D));
 
   window.SetComboText(window.ListLine(ListBox::List1, 0));

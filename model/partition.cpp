@@ -22,10 +22,11 @@ PartitionFigures CalculatePartition(const LayerRegister& layers, double L, doubl
   for (int i = 1; i <= layers.LayerCount; ++i) {
     const LayerLineParts parts = SplitLayerLine(layers.LayerLines[static_cast<std::size_t>(i)]);
     LayerFigures layer{parts.name};
+    const double conductivity = ParseNumber(parts.conductivity);
     layer.D = ParseNumber(parts.thickness) / 100;
-    layer.R = layer.D / ParseNumber(parts.conductivity);
-    // Every later step relies on each layer resisting by a positive, finite amount.
-    figures.calculable = figures.calculable && std::isfinite(layer.R) && layer.R > 0;
+    layer.R = layer.D / conductivity;
+    // R is checked through the total below; an infinite conductivity would make it 0 unseen.
+    figures.calculable = figures.calculable && std::isfinite(conductivity);
     figures.total_resistance += layer.R;
     figures.layers.push_back(std::move(layer));
   }
@@ -60,7 +61,8 @@ void Command1_Click(WindowOperations& window, LayerRegister& layers) {
   const double W = ParseNumber(window.Text(TextBox::Text2));
   const PartitionFigures figures = CalculatePartition(layers, L, W, inside, outside);
   if (!figures.calculable) {
-    // Only text that cannot be typed leads here; the block would be meaningless, so none is shown.
+    // Sizes beyond the range of a double (typed past the six-character stop after the layers,
+    // or pasted) and layer lines no layer entry makes: the block would be meaningless.
     Warn(window, u"Грешка:", u"Преградата не може да се пресметне:",
          u"проверете размерите и слоевете !");
     window.SetFocus(TextBox::Text1);

@@ -23,7 +23,7 @@ struct PartitionFigures {
   double A = 0;                       // m²
   double temperature_difference = 0;  // inside less outside, K
   double Q = 0;                       // W
-  // Every layer resists by a positive, finite amount and every figure is finite.
+  // Every figure is finite, each layer's conductivity and R among them.
   bool calculable = true;
 };
 

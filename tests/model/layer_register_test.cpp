@@ -144,45 +144,81 @@ TEST_F(Command4ClickTest, ANewPartitionWritesFromTheFirstSlotAgain) {
   EXPECT_EQ(SplitLayerLine(layers.LayerLines[2]).name, u"Въздух");
 }
 
-struct ZeroCase {
+struct SizeCase {
   const char* name;
   std::u16string_view length, width, thickness;
 };
 
-class ZeroSizeTest : public Command4ClickTest, public ::testing::WithParamInterface<ZeroCase> {};
+// After one layer of 12 cm, a second one whose sizes are refused: only the focus moves.
+class RefusedSizeTest : public Command4ClickTest, public ::testing::WithParamInterface<SizeCase> {
+ protected:
+  void ExpectRefused(std::string_view second_line) {
+    EnterLayer(u"12");
+    const LayerRegister before = layers;
+    const auto list_before = window.List(ListBox::List3);
+    window.SetText(TextBox::Text1, GetParam().length);
+    window.SetText(TextBox::Text2, GetParam().width);
+    window.SetComboText(MaterialCatalogue[5]);
+    window.SetText(TextBox::Text3, GetParam().thickness);
+    window.focus = TextBox::Text3;
+
+    Command4_Click(window, layers);
+
+    ExpectWarning(window, "Неправилни размери:",
+                  "Дължината, Ширината, Дебелината на преградата\r\n" + std::string(second_line),
+                  TextBox::Text1);
+    EXPECT_EQ(layers.LayerCount, before.LayerCount);
+    EXPECT_EQ(layers.LayerLines, before.LayerLines);
+    EXPECT_EQ(window.List(ListBox::List3), list_before);
+    EXPECT_EQ(Utf8(window.captions[Label::Label13]), " 1");
+    EXPECT_EQ(window.Text(TextBox::Text3), GetParam().thickness);
+    EXPECT_EQ(window.combo_text, MaterialCatalogue[5]);
+  }
+};
+
+// The smallest thickness there is, 4.9E-324 cm, whose D in metres comes to 0.
+const std::u16string ThicknessBelowTheSmallestD = u"." + std::u16string(323, u'0') + u"5";
+
+class ZeroSizeTest : public RefusedSizeTest {};
 
 TEST_P(ZeroSizeTest, WarnsAndChangesNothingButTheFocus) {
-  EnterLayer(u"12");
-  const LayerRegister before = layers;
-  const auto list_before = window.List(ListBox::List3);
-  window.SetText(TextBox::Text1, GetParam().length);
-  window.SetText(TextBox::Text2, GetParam().width);
-  window.SetComboText(MaterialCatalogue[5]);
-  window.SetText(TextBox::Text3, GetParam().thickness);
-  window.focus = TextBox::Text3;
-
-  Command4_Click(window, layers);
-
-  ExpectWarning(window, "Неправилни размери:",
-                "Дължината, Ширината, Дебелината на преградата\r\nне може да са НУЛА !",
-                TextBox::Text1);
-  EXPECT_EQ(layers.LayerCount, before.LayerCount);
-  EXPECT_EQ(layers.LayerLines, before.LayerLines);
-  EXPECT_EQ(window.List(ListBox::List3), list_before);
-  EXPECT_EQ(Utf8(window.captions[Label::Label13]), " 1");
-  EXPECT_EQ(window.Text(TextBox::Text3), GetParam().thickness);
-  EXPECT_EQ(window.combo_text, MaterialCatalogue[5]);
+  ExpectRefused("не може да са НУЛА !");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ZeroSizeTest,
-                         ::testing::Values(ZeroCase{"EmptyThickness", u"5", u"2.8", u""},
-                                           ZeroCase{"PointThickness", u"5", u"2.8", u"."},
-                                           ZeroCase{"ZeroThickness", u"5", u"2.8", u"0"},
-                                           ZeroCase{"DoubleZeroThickness", u"5", u"2.8", u"00"},
-                                           ZeroCase{"ZeroLength", u"0", u"2.8", u"12"},
-                                           ZeroCase{"EmptyLength", u"", u"2.8", u"12"},
-                                           ZeroCase{"ZeroPointZeroWidth", u"5", u"0.00", u"12"}),
+                         ::testing::Values(SizeCase{"EmptyThickness", u"5", u"2.8", u""},
+                                           SizeCase{"PointThickness", u"5", u"2.8", u"."},
+                                           SizeCase{"ZeroThickness", u"5", u"2.8", u"0"},
+                                           SizeCase{"DoubleZeroThickness", u"5", u"2.8", u"00"},
+                                           SizeCase{"ZeroLength", u"0", u"2.8", u"12"},
+                                           SizeCase{"EmptyLength", u"", u"2.8", u"12"},
+                                           SizeCase{"ZeroPointZeroWidth", u"5", u"0.00", u"12"},
+                                           SizeCase{"NegativeZeroThickness", u"5", u"2.8", u"-0"},
+                                           SizeCase{"ThicknessWhoseDComesToZero", u"5", u"2.8",
+                                                    ThicknessBelowTheSmallestD},
+                                           // A zero is reported first, whatever else is wrong.
+                                           SizeCase{"ZeroWidthAndLengthBeyondRange", u"1E400", u"0",
+                                                    u"12"}),
                          RowName);
+
+// "123456." lifts the six-character stop, and Home lets digits in front of the point.
+const std::u16string LengthTypedPastTheStop = std::u16string(320, u'9') + u"123456.";
+const std::u16string MillionDigits = std::u16string(1'000'000, u'9');
+
+class OutOfRangeSizeTest : public RefusedSizeTest {};
+
+TEST_P(OutOfRangeSizeTest, WarnsAndChangesNothingButTheFocus) {
+  ExpectRefused("са извън обхвата на числата !");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, OutOfRangeSizeTest,
+    ::testing::Values(SizeCase{"LengthTypedPastTheStop", LengthTypedPastTheStop, u"2.8", u"12"},
+                      SizeCase{"MillionDigitWidth", u"5", MillionDigits, u"12"},
+                      SizeCase{"WidthBeyondRange", u"5", u"1E400", u"12"},
+                      SizeCase{"ThicknessBeyondRange", u"5", u"2.8", u"1e309"},
+                      SizeCase{"NegativeThicknessBeyondRange", u"5", u"2.8", u"-1e309"}),
+    RowName);
 
 TEST_F(Command4ClickTest, TheSmallestSizeIsNotZero) {
   EnterLayer(u"1E-300");

@@ -22,9 +22,20 @@ using testing::FakeWindow;
 using testing::RowName;
 using testing::Utf8;
 
-constexpr std::size_t Air = 0, Asbestos = 17, Wool = 5, SolidBricks = 16, LimePerlite = 11;
+constexpr std::size_t Air = 0, Asbestos = 17, Wool = 5, SolidBricks = 16, LimePerlite = 11,
+                      Cork = 6, ReinforcedConcrete = 14;
 constexpr std::string_view NoLayerText =
     "Няма въведени данни поне за \r\n'Един' слой от преградата!";
+
+// Texts at the limits of the fields, set directly as pasting would.
+const std::u16string MillionCharacterThird = u"0." + std::u16string(999'998, u'3');
+const std::u16string HexOfManyDigits = u"&H" + std::u16string(1000, u'F');
+// "123456." lifts the six-character stop, and Home lets digits in front of the point.
+const std::u16string LengthTypedPastTheStop = std::u16string(320, u'9') + u"123456.";
+const std::u16string MillionDigitInside = u"2" + std::u16string(999'999, u'0');
+// 4.9E-324 cm, whose D in metres comes to 0.
+const std::u16string LayerWhoseDComesToZero =
+    u"Корк - 0.050    > ." + std::u16string(323, u'0') + u"5  ";
 
 std::vector<std::string> Utf8Lines(const std::vector<std::u16string>& lines) {
   std::vector<std::string> utf8;
@@ -128,6 +139,13 @@ std::vector<std::string> Block(std::vector<std::string> layer_lines, const char*
   return block;
 }
 
+// The two lines of a layer, count times.
+std::vector<std::string> SameLayers(int count, const char* name_line, const char* dimension_line) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < count; ++i) lines.insert(lines.end(), {name_line, dimension_line});
+  return lines;
+}
+
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Partitions, CalculatePartitionTest,
@@ -162,7 +180,24 @@ INSTANTIATE_TEST_SUITE_P(
         PartitionCase{"UsesTheSizesAtCalculationTime", {u"5", u"2.5"}, u"22", u"-12", {{Asbestos, u"25"}},
                       std::nullopt,
                       Block({"Азбестов картон:", "   L = 00 m,   W/H = 0.5 m,  D = 0.25m."}, "Загуби:  0 W"),
-                      SizeTexts{u"", u"0.5"}}),
+                      SizeTexts{u"", u"0.5"}},
+        PartitionCase{"MillionCharacterLength", {MillionCharacterThird, u"2.5"}, u"22", u"-12", {{Wool, u"10"}},
+                      std::nullopt,
+                      Block({"Вата:", "   L = 0.333333333333333 m,   W/H = 2.5 m,  D = 0.1m."}, "Загуби:  11 W")},
+        // Up to eight hexadecimal digits are read: a width of -1.
+        PartitionCase{"HexWidthOfManyDigits", {u"5", HexOfManyDigits}, u"22", u"-12", {{Wool, u"10"}},
+                      std::nullopt,
+                      Block({"Вата:", "   L = 5 m,   W/H = -1 m,  D = 0.1m."}, "Загуби: -69 W")},
+        // 1E-310 is read as the nearest subnormal, which shows with its 15 digits.
+        PartitionCase{"DenormalSizes", {u"1E-310", u"1E-310"}, u"22", u"-12", {{Cork, u"12"}},
+                      std::nullopt,
+                      Block({"Корк:", "   L = 09.99999999999997E-311 m,   W/H = 09.99999999999997E-311 m,  D = 0.12m."},
+                            "Загуби:  0 W")},
+        PartitionCase{"FullRegisterOfTheThinnestMostConductiveLayers", {u"5", u"2.5"}, u"22", u"-12",
+                      std::vector<LayerEntry>(MaxLayers, {ReinforcedConcrete, u".00001"}),
+                      std::nullopt,
+                      Block(SameLayers(MaxLayers, "ЖелязоБетон:", "   L = 5 m,   W/H = 2.5 m,  D = 01E-07m."),
+                            "Загуби:  2549 W")}),
     RowName);
 // clang-format on
 
@@ -194,6 +229,25 @@ TEST_F(PartitionTest, TwoPartitionsAppendTwoBlocksAndBothAreSummed) {
 
   Command2_Click(window);
   EXPECT_EQ(Utf8(window.captions[Label::Label9]), "0.725 kW");
+}
+
+// Losses of about 10^19 W, beyond every integer type the total could be held in.
+TEST_F(PartitionTest, LossesBeyond64BitsAreSummedAsShown) {
+  Sizes(u"1E9", u"1E9");
+  Temperatures(u"22", u"-12");
+  for (int partition = 0; partition < 2; ++partition) {
+    EnterLayer(Cork, u"12");
+    Command1_Click(window, layers);
+  }
+  ASSERT_EQ(Results().size(), 14u);
+  EXPECT_EQ(Results()[6], "Загуби:  1.32467532467532E+19 W");
+  EXPECT_EQ(Results()[13], "Загуби:  1.32467532467532E+19 W");
+
+  Command2_Click(window);
+  EXPECT_EQ(Utf8(window.captions[Label::Label9]), "2.64935064935064E+16 kW");
+  Command2_Click(window);
+  EXPECT_EQ(Utf8(window.captions[Label::Label9]), "2.64935064935064E+16 kW");
+  EXPECT_TRUE(window.warnings.empty());
 }
 
 TEST_F(PartitionTest, WithoutLayersWarnsAndChangesNothing) {
@@ -245,7 +299,8 @@ INSTANTIATE_TEST_SUITE_P(Temperatures, EqualTemperaturesTest,
                          ::testing::Values(EqualCase{"Same", u"22", u"22"},
                                            EqualCase{"SameValue", u"22", u"22.0"},
                                            EqualCase{"BothEmpty", u"", u""},
-                                           EqualCase{"ZeroAndMinus", u"0", u"-"}),
+                                           EqualCase{"ZeroAndMinus", u"0", u"-"},
+                                           EqualCase{"NegativeZeroAndZero", u"-0", u"0"}),
                          RowName);
 
 // Texts that cannot be typed into the fields, stored as if they had been.
@@ -259,9 +314,11 @@ class UnsoundPartitionTest : public PartitionTest,
 
 TEST_P(UnsoundPartitionTest, WarnsAppendsNothingAndKeepsTheLayers) {
   const UnsoundCase& c = GetParam();
+  Sizes(u"5", u"2.5");
+  EnterLayer(Asbestos, u"25");
+  ASSERT_EQ(layers.LayerCount, 1);
   Sizes(c.length, c.width);
   Temperatures(c.inside, c.outside);
-  EnterLayer(Asbestos, u"25");
   layers.LayerLines[1] = c.layer_line;
   window.List(ListBox::List2) = {u"Загуби:  5 W"};
 
@@ -282,15 +339,56 @@ INSTANTIATE_TEST_SUITE_P(
         UnsoundCase{"ConductivityBeyondRange", u"5", u"2.5", u"22", u"-12",
                     u"Корк - 1E+400    > 12  "},
         UnsoundCase{"NoConductivity", u"5", u"2.5", u"22", u"-12", u"Корк    > 12  "},
-        UnsoundCase{"NegativeThickness", u"5", u"2.5", u"22", u"-12", u"Корк - 0.050    > -12  "},
-        UnsoundCase{"ZeroThickness", u"5", u"2.5", u"22", u"-12", u"Корк - 0.050    > 0  "},
+        UnsoundCase{"NeitherMarkerNorSeparator", u"5", u"2.5", u"22", u"-12", u"Корк"},
         UnsoundCase{"AreaBeyondRange", u"1E200", u"1E200", u"22", u"-12",
                     u"Корк - 0.050    > 12  "},
         UnsoundCase{"InfiniteLength", u"1E400", u"2.5", u"22", u"-12", u"Корк - 0.050    > 12  "},
         UnsoundCase{"DifferenceBeyondRange", u"5", u"2.5", u"1E308", u"-1E308",
                     u"Корк - 0.050    > 12  "},
         UnsoundCase{"LossBeyondRange", u"1E154", u"1E154", u"1E300", u"-12",
+                    u"Корк - 0.050    > 12  "},
+        UnsoundCase{"LengthTypedPastTheStopAfterTheLayers", LengthTypedPastTheStop, u"2.5", u"22",
+                    u"-12", u"Корк - 0.050    > 12  "},
+        UnsoundCase{"InsideBeyondRange", u"5", u"2.5", u"1E400", u"-12", u"Корк - 0.050    > 12  "},
+        UnsoundCase{"MillionDigitInside", u"5", u"2.5", MillionDigitInside, u"-12",
                     u"Корк - 0.050    > 12  "}),
+    RowName);
+
+// Layer lines no layer entry makes, whose figures are all finite: a block like any other.
+struct FiniteLineCase {
+  const char* name;
+  std::u16string_view layer_line;
+  const char* dimension_line;
+  const char* loss_line;
+};
+
+class FiniteLayerLineTest : public PartitionTest,
+                            public ::testing::WithParamInterface<FiniteLineCase> {};
+
+TEST_P(FiniteLayerLineTest, MakesABlock) {
+  const FiniteLineCase& c = GetParam();
+  Sizes(u"5", u"2.5");
+  Temperatures(u"22", u"-12");
+  EnterLayer(Asbestos, u"25");
+  layers.LayerLines[1] = c.layer_line;
+
+  Command1_Click(window, layers);
+
+  EXPECT_TRUE(window.warnings.empty());
+  EXPECT_EQ(Results(), Block({"Корк:", c.dimension_line}, c.loss_line));
+  EXPECT_EQ(layers.LayerCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, FiniteLayerLineTest,
+    ::testing::Values(FiniteLineCase{"NegativeThickness", u"Корк - 0.050    > -12  ",
+                                     "   L = 5 m,   W/H = 2.5 m,  D = -0.12m.", "Загуби: -191 W"},
+                      FiniteLineCase{"ZeroThickness", u"Корк - 0.050    > 0  ",
+                                     "   L = 5 m,   W/H = 2.5 m,  D = 00m.", "Загуби:  2550 W"},
+                      FiniteLineCase{"NoMarker", u"Корк - 0.050",
+                                     "   L = 5 m,   W/H = 2.5 m,  D = 00m.", "Загуби:  2550 W"},
+                      FiniteLineCase{"DComesToZero", LayerWhoseDComesToZero,
+                                     "   L = 5 m,   W/H = 2.5 m,  D = 00m.", "Загуби:  2550 W"}),
     RowName);
 
 }  // namespace
