@@ -13,6 +13,7 @@
 #include "catalogue.h"
 #include "fuzz_text.h"
 #include "layer_register.h"
+#include "number_oracle.h"
 #include "number_text.h"
 
 namespace {
@@ -74,12 +75,6 @@ void CheckCatalogueRoundTrip(std::size_t index, const std::u16string& thickness)
   }
 }
 
-double Rounded(double value) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.14e", value);
-  return std::strtod(buffer, nullptr);
-}
-
 // The three pieces between the fixed texts, each reading back as its value shown.
 void CheckDimensionLine(double L, double W, double D) {
   const std::u16string line = brevando::DimensionLineText(L, W, D);
@@ -91,7 +86,8 @@ void CheckDimensionLine(double L, double W, double D) {
     if (mark == std::u16string::npos || (piece == 0 && mark != 0)) Fail("dimension line", line);
     if (piece > 0 && std::isfinite(values[piece - 1])) {
       const double shown = brevando::ParseNumber(std::u16string_view(line).substr(at, mark - at));
-      if (shown != Rounded(values[piece - 1])) Fail("dimension does not read back", line);
+      if (shown != brevando::fuzzing::RoundedTo15Digits(values[piece - 1]))
+        Fail("dimension does not read back", line);
     }
     at = mark + marks[piece].size();
   }
