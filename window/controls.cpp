@@ -121,6 +121,9 @@ QComboBox* MakeComboBox(const QString& caption, QWidget* parent) {
   combo->setEditable(true);
   combo->setInsertPolicy(QComboBox::NoInsert);
   combo->setCompleter(nullptr);
+  // Typed characters go to the chooser's rule, which takes none; Delete, cutting and undoing type
+  // no character and reach no rule. The text changes only by a pick or by the program.
+  combo->lineEdit()->setReadOnly(true);
   combo->setEditText(caption);
   return combo;
 }

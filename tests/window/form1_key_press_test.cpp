@@ -69,6 +69,59 @@ class Form1KeyPressTest : public QObject {
     QCOMPARE(edit.text(), after);
   }
 
+  // Keys that type no character pass no rule; the chooser's text must not change by them either.
+  void chooserKeepsItsText_data() {
+    QTest::addColumn<QList<QKeyCombination>>("keys");
+    const QKeyCombination home(Qt::Key_Home), end(Qt::Key_End), del(Qt::Key_Delete);
+    const QKeyCombination select_to_end(Qt::ShiftModifier, Qt::Key_End);
+    QList<QKeyCombination> to_the_digits{home};
+    for (int i = 0; i < 31; ++i) to_the_digits << QKeyCombination(Qt::Key_Right);
+    Row("Delete in the conductivity", to_the_digits << del << del);
+    Row("Ctrl+Delete", QList{home, QKeyCombination(Qt::ControlModifier, Qt::Key_Delete)});
+    Row("Shift+Delete on a selection",
+        QList{home, select_to_end, QKeyCombination(Qt::ShiftModifier, Qt::Key_Delete)});
+    Row("Ctrl+Backspace", QList{end, QKeyCombination(Qt::ControlModifier, Qt::Key_Backspace)});
+    Row("Ctrl+X on a selection",
+        QList{home, select_to_end, QKeyCombination(Qt::ControlModifier, Qt::Key_X)});
+  }
+
+  void chooserKeepsItsText() {
+    QFETCH(QList<QKeyCombination>, keys);
+    auto& combo = Find<QComboBox>(*form_, "Combo1");
+    Click(*form_, "Command5");
+    QTest::mouseClick(combo.lineEdit(), Qt::LeftButton);
+    // As some keyboards send them: no text at all, so that no rule sees them.
+    for (const QKeyCombination key : keys) {
+      QTest::sendKeyEvent(QTest::Click, &combo, key.key(), QString(), key.keyboardModifiers());
+    }
+    QCOMPARE(combo.currentText(), FirstMaterial);
+
+    // A pick and the program still set it.
+    PickMaterial(*form_, "Вата");
+    QCOMPARE(combo.currentText(), QStringView(MaterialCatalogue[5]).toString());
+    Click(*form_, "Command5");
+    QCOMPARE(combo.currentText(), FirstMaterial);
+  }
+
+  // Deleting two digits of "0.022" once made a layer of air conduct a hundred times better.
+  void chooserDeleteLeavesTheLossTrue() {
+    Click(*form_, "Command3");
+    Type(*form_, "Text1", "5");
+    Type(*form_, "Text2", "2.5");
+    Type(*form_, "Text4", "22");
+    Type(*form_, "Text5", "-12");
+    auto& combo = Find<QComboBox>(*form_, "Combo1");
+    QTest::mouseClick(combo.lineEdit(), Qt::LeftButton);
+    QTest::keyClick(&combo, Qt::Key_Home);
+    for (int i = 0; i < 31; ++i) QTest::keyClick(&combo, Qt::Key_Right);
+    QTest::keyClick(&combo, Qt::Key_Delete);
+    QTest::keyClick(&combo, Qt::Key_Delete);
+    Type(*form_, "Text3", "10");
+    Click(*form_, "Command4");
+    Click(*form_, "Command1");
+    QCOMPARE(Lines(*form_, "List2").last(), QString("Загуби:  90 W"));
+  }
+
  private:
   OpenForm1 form_;
 };

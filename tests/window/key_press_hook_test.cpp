@@ -37,6 +37,8 @@ class KeyPressHookTest : public QObject {
   void chooserCannotBeTypedInto();
   void chooserJudgesEachCharacterOnce_data();
   void chooserJudgesEachCharacterOnce();
+  void readOnlyChooserStillJudgesEachCharacter_data();
+  void readOnlyChooserStillJudgesEachCharacter();
 };
 
 namespace {
@@ -265,6 +267,37 @@ void KeyPressHookTest::chooserJudgesEachCharacterOnce() {
   SendKey(receiver, key, Qt::NoModifier, text);
   QCOMPARE(seen, QList<int>{text[0].unicode()});
   QCOMPARE(combo.currentText(), after);
+}
+
+// The window's chooser has a read-only edit field, so that keys typing no character cannot edit
+// it; the characters typed still reach the handler.
+void KeyPressHookTest::readOnlyChooserStillJudgesEachCharacter_data() {
+  QTest::addColumn<Target>("target");
+  QTest::addColumn<Qt::Key>("key");
+  QTest::addColumn<QString>("text");
+
+  for (const Target target : {Target::Chooser, Target::ChooserEdit}) {
+    const QByteArray on = QByteArray(", ") + TargetName(target);
+    Row(("letter" + on).constData(), target, Qt::Key_Z, QString("z"));
+    Row(("digit" + on).constData(), target, Qt::Key_5, QString("5"));
+    Row(("Backspace" + on).constData(), target, Qt::Key_Backspace, QString("\b"));
+  }
+}
+
+void KeyPressHookTest::readOnlyChooserStillJudgesEachCharacter() {
+  QFETCH(Target, target);
+  QFETCH(Qt::Key, key);
+  QFETCH(QString, text);
+
+  QList<int> seen;
+  QComboBox combo;
+  FillChooser(combo);
+  combo.lineEdit()->setReadOnly(true);
+  InstallKeyPressHook(combo, [&seen](std::int16_t& KeyAscii) { seen << KeyAscii; });
+  QWidget& receiver = target == Target::Chooser ? static_cast<QWidget&>(combo) : *combo.lineEdit();
+  SendKey(receiver, key, Qt::NoModifier, text);
+  QCOMPARE(seen, QList<int>{text[0].unicode()});
+  QCOMPARE(combo.currentText(), MaterialLine(0));
 }
 
 }  // namespace brevando
