@@ -192,6 +192,7 @@ QString Form1RandomSessionTest::Press(const Key& key) {
   const QString field_before = control < 5 ? fields_[control]->text() : QString();
   QTest::sendKeyEvent(QTest::Click, target, key.key, key.text, key.modifiers);
   ++figures_[QString("keys: ") + key.kind];
+  ++figures_["keys into " + ControlName(control)];
 
   if (combo_->currentText() != combo_before) {
     return "the chooser's text changed to " + combo_->currentText();
@@ -281,6 +282,11 @@ QString Form1RandomSessionTest::CheckAfterClick(int button, std::size_t warnings
     }
   }
   if (combo_->currentText() != FromModel(model_.combo_text)) return "Combo1 differs";
+
+  if (button == 3 && list3_->count() > 0 &&
+      !IsDimensionLine(list3_->item(list3_->count() - 1)->text())) {
+    return "List3 shows " + list3_->item(list3_->count() - 1)->text();
+  }
 
   // The results list grows by whole blocks, or is emptied by Command3.
   if (button == 2) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <clocale>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -18,14 +19,31 @@ namespace brevando::testing {
 inline std::optional<double> ShownNumber(const QString& text) {
   static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
   const QByteArray ascii = text.toLatin1();
-  if (ascii.isEmpty() || text.contains(u'?')) return std::nullopt;
+  if (ascii.isEmpty()) return std::nullopt;
+  for (const char c : ascii) {
+    // Digits, the point, signs and the exponent: never "Inf" or "NaN".
+    if (!std::strchr("0123456789.+-E", c)) return std::nullopt;
+  }
   char* end = nullptr;
   const double value = strtod_l(ascii.constData(), &end, c_locale);
   if (end != ascii.constData() + ascii.size()) return std::nullopt;
   return value;
 }
 
-// The losses of the whole blocks that lines[from, to) make up, or an error.
+// "   L = 5 m,   W/H = 2.5 m,  D = 0.1m." with a number in each of the three places.
+inline bool IsDimensionLine(const QString& line) {
+  static const QStringList Pieces = {"   L = ", " m,   W/H = ", " m,  D = ", "m."};
+  if (!line.startsWith(Pieces[0]) || !line.endsWith(Pieces[3])) return false;
+  qsizetype at = Pieces[0].size();
+  for (int piece = 1; piece < Pieces.size(); ++piece) {
+    const qsizetype next = piece < 3 ? line.indexOf(Pieces[piece], at) : line.size() - 2;
+    if (next < at || !ShownNumber(line.mid(at, next - at))) return false;
+    at = next + Pieces[piece].size();
+  }
+  return true;
+}
+
+// The losses of the whole partition blocks that the lines make up, or what breaks them.
 struct Blocks {
   std::vector<double> losses;
   QString error;
@@ -44,8 +62,9 @@ inline Blocks ReadBlocks(const QStringList& lines) {
     int layers = 0;
     while (at + 1 < lines.size() && lines[at].endsWith(':') && lines[at] != "Загуби:" &&
            lines[at + 1].startsWith("   L = ")) {
-      if (!lines[at + 1].endsWith("m.")) return fail("dimension line");
-      at += 2;
+      ++at;
+      if (!IsDimensionLine(lines[at])) return fail("dimension line");
+      ++at;
       ++layers;
     }
     if (layers == 0) return fail("a block without layers");
