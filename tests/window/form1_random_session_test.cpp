@@ -21,6 +21,8 @@
 #include <QtTest>
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
 #include <random>
 #include <string_view>
@@ -72,13 +74,13 @@ class Form1RandomSessionTest : public QObject {
   QString Click(int button);
   QString CheckAfterClick(int button, std::size_t warnings_before, const QStringList& list2_before);
   QString CheckAlways();
+  void Plan();
   QString Act();
   void Record(const QString& action);
 
   std::mt19937 random_;
   int control_ = 0;
-  int layer_run_ = 0;  // layers still to enter in a run
-  int run_step_ = 0;
+  std::deque<std::function<QString()>> planned_;  // actions of a run, one at a time
   std::unique_ptr<Form1> form_;
   std::array<QLineEdit*, 5> fields_{};
   QComboBox* combo_ = nullptr;
@@ -338,27 +340,63 @@ QString Form1RandomSessionTest::CheckAlways() {
   return {};
 }
 
-// One action of the user. Now and then a run of layers, typed and entered one after another, so
-// that partitions reach the register's limit.
-QString Form1RandomSessionTest::Act() {
-  if (layer_run_ > 0) {
-    switch (run_step_++ % 3) {
-      case 0:
+// Now and then the user does something on purpose, one action at a time: enters a run of
+// layers, so that partitions reach the register's limit, or empties both temperature fields
+// and calculates, which the two equal temperatures refuse.
+void Form1RandomSessionTest::Plan() {
+  const unsigned roll = random_() % 4000;
+  if (roll < 2) {
+    ++figures_["runs of layers"];
+    for (unsigned layer = random_() % 250; layer-- > 0;) {
+      planned_.push_back([this] {
         Record("click into Text3");
         ClickInto(2);
-        return {};
-      case 1:
-        return Press({Qt::Key_7, {}, "7", "digit"});
-      default:
-        --layer_run_;
+        return QString();
+      });
+      planned_.push_back([this] { return Press({Qt::Key_7, {}, "7", "digit"}); });
+      planned_.push_back([this] {
         Record("click Command4");
         return Click(3);
+      });
     }
+  } else if (roll < 3) {
+    ++figures_["temperatures emptied"];
+    // A layer first, so that the temperatures are what the calculation meets.
+    for (int field : {0, 1, 2}) {
+      planned_.push_back([this, field] {
+        Record("click into " + ControlName(field));
+        ClickInto(field);
+        return Press({Qt::Key_5, {}, "5", "digit"});
+      });
+    }
+    planned_.push_back([this] {
+      Record("click Command4");
+      return Click(3);
+    });
+    for (int field : {3, 4}) {
+      planned_.push_back([this, field] {
+        Record("click into " + ControlName(field));
+        ClickInto(field);
+        return Press({Qt::Key_End, {}, "", "caret"});
+      });
+      for (qsizetype i = fields_[field]->text().size(); i-- > 0;) {
+        planned_.push_back([this] { return Press({Qt::Key_Backspace, {}, "\b", "Backspace"}); });
+      }
+    }
+    planned_.push_back([this] {
+      Record("click Command1");
+      return Click(0);
+    });
   }
-  if (random_() % 2000 == 0) {
-    layer_run_ = 1 + static_cast<int>(random_() % 250);
-    run_step_ = 0;
-    ++figures_["runs of layers"];
+}
+
+// One action of the user.
+QString Form1RandomSessionTest::Act() {
+  if (planned_.empty()) Plan();
+  if (!planned_.empty()) {
+    const auto action = std::move(planned_.front());
+    planned_.pop_front();
+    return action();
   }
   std::mt19937& random = random_;
   const unsigned roll = random() % 100;
