@@ -34,8 +34,9 @@ for target in "${targets[@]}"; do
   pids[$target]=$!
 done
 
+figure() { sed -n "s/^stat::$1: *//p" "$log" | tail -n 1; }
 failed=()
-printf '%-14s %12s %8s %10s %8s  %s\n' target executions seconds exec/s corpus result
+printf '%-20s %12s %8s %10s %8s  %s\n' target executions seconds exec/s corpus result
 for target in "${targets[@]}"; do
   result=clean
   if ! wait "${pids[$target]}"; then
@@ -43,8 +44,7 @@ for target in "${targets[@]}"; do
     failed+=("$target")
   fi
   log="$out/logs/$target.log"
-  figure() { sed -n "s/^stat::$1: *//p" "$log" | tail -n 1; }
-  printf '%-14s %12s %8s %10s %8s  %s\n' "$target" "$(figure number_of_executed_units)" \
+  printf '%-20s %12s %8s %10s %8s  %s\n' "$target" "$(figure number_of_executed_units)" \
     "$seconds" "$(figure average_exec_per_sec)" "$(ls "$out/corpus/$target" | wc -l)" "$result"
 done
 
