@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -14,6 +13,11 @@
 namespace brevando {
 namespace {
 
+// Blanks, tabs and line feeds do not count wherever they stand.
+constexpr bool IsDropped(char16_t c) {
+  return c == u' ' || c == u'\t' || c == u'\n';
+}
+
 int HexDigitValue(char16_t c) {
   if (IsDigit(c)) return c - u'0';
   if (c >= u'A' && c <= u'F') return c - u'A' + 10;
@@ -21,23 +25,15 @@ int HexDigitValue(char16_t c) {
   return -1;
 }
 
-std::u16string WithoutBlanks(std::u16string_view text) {
-  std::u16string kept;
-  kept.reserve(text.size());
-  for (char16_t c : text) {
-    if (c != u' ' && c != u'\t' && c != u'\n') kept.push_back(c);
-  }
-  return kept;
-}
-
 // Up to eight hexadecimal digits; a ninth and later ones are not read. Four digits or fewer are a
 // 16-bit two's-complement number, five to eight a 32-bit one.
 double HexValue(std::u16string_view digits) {
   std::uint32_t value = 0;
-  std::size_t count = 0;
-  while (count < digits.size() && count < 8) {
-    const int digit = HexDigitValue(digits[count]);
-    if (digit < 0) break;
+  int count = 0;
+  for (char16_t c : digits) {
+    if (IsDropped(c)) continue;
+    const int digit = HexDigitValue(c);
+    if (digit < 0 || count == 8) break;
     value = value * 16 + static_cast<std::uint32_t>(digit);
     ++count;
   }
@@ -45,152 +41,309 @@ double HexValue(std::u16string_view digits) {
   return static_cast<std::int32_t>(value);
 }
 
-// The longest decimal prefix, rebuilt in the one form std::from_chars reads: no "+", "e" as the
-// exponent marker, at least one digit on each side of the point.
-struct DecimalPrefix {
-  std::string text;
-  bool negative = false;
-  // Whether a digit other than 0 stands in the mantissa, and the power of ten of the first one:
-  // tells overflow from underflow when from_chars refuses the value.
-  bool nonzero = false;
-  long long leading_power = 0;
-};
-
-std::string TakeDigits(std::u16string_view s, std::size_t& i) {
-  std::string digits;
-  while (i < s.size() && IsDigit(s[i])) digits.push_back(static_cast<char>(s[i++]));
-  return digits;
+// The character as std::from_chars spells it within a decimal number, or 0 for one that cannot
+// stand in a number: "D" and "d" mark the exponent as "e" does.
+constexpr char DecimalCharacter(char16_t c) {
+  if (IsDigit(c) || c == u'+' || c == u'-' || c == u'.' || c == u'e' || c == u'E') {
+    return static_cast<char>(c);
+  }
+  if (c == u'D' || c == u'd') return 'e';
+  return 0;
 }
 
-bool ScanDecimal(std::u16string_view s, DecimalPrefix& prefix) {
-  std::size_t i = 0;
-  if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) prefix.negative = s[i++] == u'-';
-  const std::string integer_digits = TakeDigits(s, i);
-  std::string fraction_digits;
-  if (i < s.size() && s[i] == u'.') fraction_digits = TakeDigits(s, ++i);
-  if (integer_digits.empty() && fraction_digits.empty()) return false;
-
-  std::string exponent_text;
-  long long exponent = 0;
-  if (i < s.size() && (s[i] == u'E' || s[i] == u'e' || s[i] == u'D' || s[i] == u'd')) {
-    std::size_t j = i + 1;
-    const bool exponent_negative = j < s.size() && s[j] == u'-';
-    if (j < s.size() && (s[j] == u'+' || s[j] == u'-')) ++j;
-    const std::string exponent_digits = TakeDigits(s, j);
-    if (!exponent_digits.empty()) {
-      exponent_text = (exponent_negative ? "e-" : "e") + exponent_digits;
-      for (char c : exponent_digits) {
-        // Saturates far beyond any exponent a double can take.
-        exponent = std::min<long long>(exponent * 10 + (c - '0'), 1'000'000'000'000LL);
-      }
-      if (exponent_negative) exponent = -exponent;
-    }
-  }
-
-  prefix.text = (prefix.negative ? "-" : "") + (integer_digits.empty() ? "0" : integer_digits) +
-                "." + (fraction_digits.empty() ? "0" : fraction_digits) + exponent_text;
-  const std::string mantissa = integer_digits + fraction_digits;
-  const auto first = mantissa.find_first_not_of('0');
-  if (first != std::string::npos) {
-    prefix.nonzero = true;
-    prefix.leading_power = static_cast<long long>(integer_digits.size()) - 1 -
-                           static_cast<long long>(first) + exponent;
+// Hands each character that can stand in a decimal number to keep, from the start of text and in
+// from_chars's spelling, until one cannot or keep returns false; returns false in that case.
+template <typename Keep>
+bool NarrowDecimal(std::u16string_view text, Keep keep) {
+  for (char16_t c : text) {
+    if (IsDropped(c)) continue;
+    const char narrow = DecimalCharacter(c);
+    if (narrow == 0) return true;
+    if (!keep(narrow)) return false;
   }
   return true;
 }
 
-double DecimalValue(std::u16string_view s) {
-  DecimalPrefix prefix;
-  if (!ScanDecimal(s, prefix)) return 0.0;
-  double value = 0.0;
-  const char* begin = prefix.text.data();
-  const char* end = begin + prefix.text.size();
-  const auto [ptr, ec] = std::from_chars(begin, end, value, std::chars_format::general);
-  if (ec == std::errc::result_out_of_range) {
-    // from_chars leaves value untouched here; it refuses only what rounds to zero or infinity.
-    const double magnitude =
-        prefix.nonzero && prefix.leading_power > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    return prefix.negative ? -magnitude : magnitude;
+// A prefix that from_chars refuses as out of range rounds to zero or to infinity: infinity when
+// its first digit other than 0 stands above the units.
+double OutOfRange(std::string_view prefix, bool negative) {
+  std::size_t i = 0;
+  long long integer_digits = 0, first_nonzero = -1, mantissa_digits = 0;
+  auto take_digits = [&](bool integer) {
+    for (; i < prefix.size() && prefix[i] >= '0' && prefix[i] <= '9'; ++i, ++mantissa_digits) {
+      if (prefix[i] != '0' && first_nonzero < 0) first_nonzero = mantissa_digits;
+      if (integer) ++integer_digits;
+    }
+  };
+  take_digits(true);
+  if (i < prefix.size() && prefix[i] == '.') {
+    ++i;
+    take_digits(false);
   }
-  if (ec != std::errc{} || ptr != end) return 0.0;
-  return value;
+  long long exponent = 0;
+  if (i < prefix.size() && (prefix[i] == 'e' || prefix[i] == 'E')) {
+    ++i;
+    const bool exponent_negative = i < prefix.size() && prefix[i] == '-';
+    if (i < prefix.size() && (prefix[i] == '+' || prefix[i] == '-')) ++i;
+    for (; i < prefix.size(); ++i) {
+      // Saturates far beyond any exponent a double can take.
+      exponent = std::min<long long>(exponent * 10 + (prefix[i] - '0'), 1'000'000'000'000LL);
+    }
+    if (exponent_negative) exponent = -exponent;
+  }
+  const bool huge = first_nonzero >= 0 && integer_digits - 1 - first_nonzero + exponent > 0;
+  const double magnitude = huge ? std::numeric_limits<double>::infinity() : 0.0;
+  return negative ? -magnitude : magnitude;
 }
 
-// The magnitude rounded to 15 significant digits: the digits without trailing zeros, and the
-// power of ten of the first one.
-struct RoundedDigits {
-  std::string digits;
-  int exponent = 0;
+// The longest decimal prefix of text, which holds only characters from_chars may read.
+double DecimalValue(std::string_view text) {
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  // from_chars takes no "+"; one sign at most.
+  if (begin != end && *begin == '+') {
+    ++begin;
+    if (begin != end && (*begin == '+' || *begin == '-')) return 0.0;
+  }
+  const bool negative = begin != end && *begin == '-';
+  double value = 0.0;
+  const auto [read_to, error] = std::from_chars(begin, end, value);
+  if (error == std::errc::result_out_of_range) {
+    const char* digits = negative ? begin + 1 : begin;
+    return OutOfRange(std::string_view(digits, static_cast<std::size_t>(read_to - digits)),
+                      negative);
+  }
+  return error == std::errc{} ? value : 0.0;
+}
+
+// The powers of ten that a double holds exactly.
+constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int MaxExactPower = 22;
+constexpr int MaxExactDigits = 15;
+
+// Reads the common decimal numbers directly, as from_chars would: with at most 15 significant
+// digits and a power of ten of at most 22 either way, the digits and the power are both exact
+// doubles, so one multiplication or division rounds the value correctly. Returns false, having
+// read nothing, for every other number. text starts at its first character that counts.
+bool ReadShortDecimal(std::u16string_view text, double& value) {
+  const char16_t* at = text.data();
+  const char16_t* const end = at + text.size();
+  bool negative = false;
+  if (at != end && (*at == u'+' || *at == u'-')) negative = *at++ == u'-';
+
+  std::uint64_t mantissa = 0;
+  int digits = 0, significant = 0, power = 0;
+  bool point = false;
+  for (; at != end; ++at) {
+    const char16_t c = *at;
+    if (IsDigit(c)) {
+      ++digits;
+      if (mantissa != 0 || c != u'0') {
+        if (++significant > MaxExactDigits) return false;
+      }
+      mantissa = mantissa * 10 + (c - u'0');
+      if (point) --power;
+    } else if (c == u'.' && !point) {
+      point = true;
+    } else if (!IsDropped(c)) {
+      break;
+    }
+  }
+  if (digits == 0) {
+    value = 0.0;
+    return true;
+  }
+
+  if (at != end && (*at == u'E' || *at == u'e' || *at == u'D' || *at == u'd')) {
+    bool exponent_negative = false, exponent_digits = false;
+    int exponent = 0;
+    for (++at; at != end && IsDropped(*at);) ++at;
+    if (at != end && (*at == u'+' || *at == u'-')) exponent_negative = *at++ == u'-';
+    for (; at != end; ++at) {
+      if (IsDigit(*at)) {
+        exponent_digits = true;
+        exponent = std::min(exponent * 10 + (*at - u'0'), 10'000);
+      } else if (!IsDropped(*at)) {
+        break;
+      }
+    }
+    // A marker without digits behind it is not part of the number.
+    if (exponent_digits) power += exponent_negative ? -exponent : exponent;
+  }
+
+  if (mantissa == 0) {
+    value = negative ? -0.0 : 0.0;
+    return true;
+  }
+  if (power < -MaxExactPower || power > MaxExactPower) return false;
+  const auto exact = static_cast<double>(mantissa);
+  const double magnitude =
+      power >= 0 ? exact * ExactPowersOfTen[power] : exact / ExactPowersOfTen[-power];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
+// A decimal number of more characters than this is read from a copy on the heap.
+constexpr std::size_t StackRoom = 64;
+
+double ParseDecimal(std::u16string_view text) {
+  char narrow[StackRoom];
+  std::size_t size = 0;
+  const bool fits = NarrowDecimal(text, [&](char c) {
+    if (size == StackRoom) return false;
+    narrow[size++] = c;
+    return true;
+  });
+  if (fits) return DecimalValue(std::string_view(narrow, size));
+  std::string long_number;
+  NarrowDecimal(text, [&](char c) {
+    long_number.push_back(c);
+    return true;
+  });
+  return DecimalValue(long_number);
+}
+
+// Room for the longest text of the functions below: "-1.23456789012346E-308" and a "0".
+class ShortText {
+ public:
+  void Put(char16_t c) { chars_[size_++] = c; }
+  void Put(const char* ascii, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) Put(static_cast<char16_t>(ascii[i]));
+  }
+  std::u16string_view View() const { return {chars_, size_}; }
+
+ private:
+  char16_t chars_[32];
+  std::size_t size_ = 0;
 };
 
-RoundedDigits RoundTo15Digits(double magnitude) {
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
-  const std::string text(buffer, result.ptr);  // "d.dddddddddddddde+XX"
-  const auto e = text.find('e');
-  RoundedDigits rounded;
-  rounded.digits = text.substr(0, 1) + text.substr(2, e - 2);
-  rounded.digits.erase(rounded.digits.find_last_not_of('0') + 1);
-  rounded.exponent = std::atoi(text.c_str() + e + 1);
-  return rounded;
+// The digits of a magnitude that is finite and above zero, rounded to 15 significant digits.
+void PutDigits(double magnitude, ShortText& text) {
+  // "d.dddddddddddddde+XX": the first digit, the point, 14 digits, the exponent from index 16.
+  char scientific[32];
+  const char* end = std::to_chars(scientific, scientific + sizeof scientific, magnitude,
+                                  std::chars_format::scientific, 14)
+                        .ptr;
+  // The first digit over the point: the 15 digits stand together from index 1.
+  scientific[1] = scientific[0];
+  const char* const digits = scientific + 1;
+  std::size_t count = 15;
+  while (count > 1 && digits[count - 1] == '0') --count;
+  int exponent = 0;
+  for (const char* c = scientific + 18; c < end; ++c) exponent = exponent * 10 + (*c - '0');
+  const bool exponent_negative = scientific[17] == '-';
+  if (exponent_negative) exponent = -exponent;
+
+  if (exponent > -5 && exponent < 15) {
+    if (exponent < 0) {
+      text.Put(u'.');
+      for (int i = -1; i > exponent; --i) text.Put(u'0');
+      text.Put(digits, count);
+      return;
+    }
+    const auto integer_count = static_cast<std::size_t>(exponent) + 1;
+    if (count <= integer_count) {
+      text.Put(digits, count);
+      for (std::size_t i = count; i < integer_count; ++i) text.Put(u'0');
+      return;
+    }
+    text.Put(digits, integer_count);
+    text.Put(u'.');
+    text.Put(digits + integer_count, count - integer_count);
+    return;
+  }
+  text.Put(digits[0]);
+  if (count > 1) {
+    text.Put(u'.');
+    text.Put(digits + 1, count - 1);
+  }
+  text.Put(u'E');
+  text.Put(exponent_negative ? u'-' : u'+');
+  if (end - (scientific + 18) < 2) text.Put(u'0');
+  text.Put(scientific + 18, static_cast<std::size_t>(end - (scientific + 18)));
 }
 
-std::string Positional(const RoundedDigits& r) {
-  if (r.exponent < 0)
-    return "." + std::string(static_cast<std::size_t>(-r.exponent - 1), '0') + r.digits;
-  const auto integer_count = static_cast<std::size_t>(r.exponent) + 1;
-  if (r.digits.size() <= integer_count)
-    return r.digits + std::string(integer_count - r.digits.size(), '0');
-  return r.digits.substr(0, integer_count) + "." + r.digits.substr(integer_count);
+// NumberText of a magnitude, zero or above, without its sign position.
+void PutMagnitude(double magnitude, ShortText& text) {
+  if (magnitude == 0) {
+    text.Put(u'0');
+  } else if (std::isinf(magnitude)) {
+    text.Put("Inf", 3);
+  } else {
+    PutDigits(magnitude, text);
+  }
 }
 
-std::string Scientific(const RoundedDigits& r) {
-  std::string text = r.digits.substr(0, 1);
-  if (r.digits.size() > 1) text += "." + r.digits.substr(1);
-  std::string power = std::to_string(std::abs(r.exponent));
-  if (power.size() < 2) power.insert(0, "0");
-  return text + "E" + (r.exponent < 0 ? "-" : "+") + power;
+ShortText NumberChars(double value) {
+  ShortText text;
+  // Not reached from the window, whose handlers show only finite values.
+  if (std::isnan(value)) {
+    text.Put(" NaN", 4);
+    return text;
+  }
+  text.Put(value < 0 ? u'-' : u' ');
+  PutMagnitude(std::fabs(value), text);
+  return text;
 }
 
-std::u16string Widen(const std::string& ascii) {
-  return std::u16string(ascii.begin(), ascii.end());
+ShortText LeadingZeroChars(double value) {
+  // A negative value keeps its sign in front, so that the text reads back as the value shown.
+  ShortText text;
+  if (std::isnan(value)) {
+    text.Put("NaN", 3);
+    return text;
+  }
+  if (value < 0) text.Put(u'-');
+  const double magnitude = std::fabs(value);
+  if (magnitude < 1) text.Put(u'0');
+  PutMagnitude(magnitude, text);
+  return text;
 }
 
 }  // namespace
 
 double ParseNumber(std::u16string_view text) {
-  const std::u16string s = WithoutBlanks(text);
-  if (s.size() >= 2 && s[0] == u'&' && (s[1] == u'H' || s[1] == u'h')) {
-    return HexValue(std::u16string_view(s).substr(2));
+  std::size_t first = 0;
+  while (first < text.size() && IsDropped(text[first])) ++first;
+  if (first < text.size() && text[first] == u'&') {
+    std::size_t next = first + 1;
+    while (next < text.size() && IsDropped(text[next])) ++next;
+    if (next < text.size() && (text[next] == u'H' || text[next] == u'h')) {
+      return HexValue(text.substr(next + 1));
+    }
+    return 0.0;
   }
-  return DecimalValue(s);
+  double value = 0.0;
+  if (ReadShortDecimal(text.substr(first), value)) return value;
+  return ParseDecimal(text.substr(first));
 }
 
 std::u16string NumberText(double value) {
-  if (value == 0) return u" 0";
-  // Not reached from the window, whose handlers show only finite values.
-  if (std::isnan(value)) return u" NaN";
-  const char16_t* sign = value < 0 ? u"-" : u" ";
-  if (std::isinf(value)) return sign + std::u16string(u"Inf");
-  const RoundedDigits rounded = RoundTo15Digits(std::fabs(value));
-  const bool positional = rounded.exponent > -5 && rounded.exponent < 15;
-  return sign + Widen(positional ? Positional(rounded) : Scientific(rounded));
+  return std::u16string(NumberChars(value).View());
 }
 
 std::u16string TrimmedNumberText(double value) {
-  return std::u16string(TrimmedBlanks(NumberText(value)));
+  return std::u16string(TrimmedBlanks(NumberChars(value).View()));
 }
 
 std::u16string LeadingZeroText(double value) {
-  // A negative value keeps its sign in front, so that the text reads back as the value shown.
-  if (value < 0) return u"-" + LeadingZeroText(-value);
-  if (value < 1) return u"0" + TrimmedNumberText(value);
-  return TrimmedNumberText(value);
+  return std::u16string(LeadingZeroChars(value).View());
+}
+
+void AppendNumberText(std::u16string& text, double value) {
+  text += NumberChars(value).View();
+}
+
+void AppendLeadingZeroText(std::u16string& text, double value) {
+  text += LeadingZeroChars(value).View();
 }
 
 std::u16string IntegerText(std::int16_t value) {
-  return Widen(std::to_string(value));
+  char digits[8];
+  char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  return std::u16string(digits, end);
 }
 
 }  // namespace brevando

@@ -22,6 +22,10 @@ std::u16string TrimmedNumberText(double value);
 // TrimmedNumberText with a "0" before the digits of a magnitude below 1: "0.25", "00", "-0.5".
 std::u16string LeadingZeroText(double value);
 
+// NumberText and LeadingZeroText put at the end of text, which needs no room of its own for them.
+void AppendNumberText(std::u16string& text, double value);
+void AppendLeadingZeroText(std::u16string& text, double value);
+
 // The integer in decimal, "-" in front of a negative one, no blank.
 std::u16string IntegerText(std::int16_t value);
 

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++
   qt6-base-dev libgl-dev
-  libgtest-dev
+  libgtest-dev libbenchmark-dev libx11-dev
   xvfb xauth
   fonts-dejavu-core fonts-liberation2
   "$@"

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the benchmarks of bench/ in Release (preset bench) and runs them all. Each prints a table of
+# its figures, each beside its floor measured in the same process on the same inputs, with their
+# ratio and the goal; the start-up probe starts Brevando and a minimal Qt window by turns, under
+# Xvfb and offscreen. The lines of every single benchmark go to build/bench/figures.log.
+#   BREVANDO_BENCH_CORES=10-13 scripts/bench.sh   pins every run to these cores (taskset)
+#   BREVANDO_START_UP_RUNS=21                      runs of each program for the start-up figures
+# Arguments go to every Google Benchmark program (--benchmark_filter=ParseNumber, for instance).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup.sh
+cmake --preset bench >/dev/null
+cmake --build --preset bench --parallel "${BREVANDO_BUILD_JOBS:-6}" >/dev/null
+
+pin=()
+[[ -n "${BREVANDO_BENCH_CORES:-}" ]] && pin=(taskset -c "$BREVANDO_BENCH_CORES")
+runs=${BREVANDO_START_UP_RUNS:-15}
+built=build/bench
+log=$built/figures.log
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+: >"$log"
+
+echo "Brevando figures, $(nproc) cores, pinned to ${BREVANDO_BENCH_CORES:-no cores}, $(date -u '+%F %H:%M UTC')"
+for program in number_text_bench partition_bench window_bench; do
+  "${pin[@]}" "$built/bench/$program" "$@" 2>>"$log"
+done
+echo
+"${pin[@]}" xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
+  "$built/bench/start_up_probe" mapped "$runs" "$built/app/brevando" "$built/bench/minimal_window" 2>>"$log"
+"${pin[@]}" "$built/bench/start_up_probe" painted "$runs" \
+  "$built/bench/form1_window" "$built/bench/minimal_window" 2>>"$log"
