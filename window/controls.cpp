@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "catalogue.h"
+#include "list_box.h"
 #include "qt_text.h"
 
 namespace brevando {
@@ -128,13 +128,8 @@ QComboBox* MakeComboBox(const QString& caption, QWidget* parent) {
   return combo;
 }
 
-QListWidget* MakeListBox(QWidget* parent) {
-  auto* list = new QListWidget(parent);
-  list->setSelectionMode(QAbstractItemView::SingleSelection);
-  list->setSortingEnabled(false);
-  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  return list;
+ListBoxView* MakeListBox(QWidget* parent) {
+  return new ListBoxView(parent);
 }
 
 QPushButton* MakeButton(const QString& caption, QWidget* parent) {
@@ -205,8 +200,9 @@ Form1Controls BuildControls(QWidget& form) {
     built.emplace_back(row.tab, control);
   }
 
-  QListWidget& catalogue = controls[ListBox::List1];
-  for (std::u16string_view line : MaterialCatalogue) catalogue.addItem(ToQString(line));
+  ListBoxView& catalogue = controls[ListBox::List1];
+  const std::vector<std::u16string_view> lines(MaterialCatalogue.begin(), MaterialCatalogue.end());
+  catalogue.Lines().Append(lines);
   catalogue.setFocusPolicy(Qt::NoFocus);
   catalogue.hide();
 

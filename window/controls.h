@@ -9,22 +9,23 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 namespace brevando {
+
+class ListBoxView;
 
 // The controls that Form1 and the handlers reach, as the builder made them: each by the handle its
 // row of the layout gives it, and the chooser, the only combo box.
 struct Form1Controls {
   std::map<TextBox, QLineEdit*> text_boxes;
-  std::map<ListBox, QListWidget*> lists;
+  std::map<ListBox, ListBoxView*> lists;
   std::map<Label, QLabel*> labels;
   std::map<Button, QPushButton*> buttons;
   QComboBox* chooser = nullptr;
 
   QLineEdit& operator[](TextBox box) const { return *text_boxes.at(box); }
-  QListWidget& operator[](ListBox list) const { return *lists.at(list); }
+  ListBoxView& operator[](ListBox list) const { return *lists.at(list); }
   QLabel& operator[](Label label) const { return *labels.at(label); }
   QPushButton& operator[](Button button) const { return *buttons.at(button); }
 };

@@ -4,7 +4,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
@@ -12,6 +11,7 @@
 #include "key_filters.h"
 #include "key_press_hook.h"
 #include "layout.h"
+#include "list_box.h"
 #include "losses_sum.h"
 #include "partition.h"
 #include "qt_text.h"
@@ -113,19 +113,19 @@ void Form1::AddComboItem(std::u16string_view item) {
 }
 
 void Form1::AddListLine(ListBox list, std::u16string_view line) {
-  controls_[list].addItem(ToQString(line));
+  controls_[list].Lines().Append({&line, 1});
 }
 
 std::u16string Form1::ListLine(ListBox list, int index) const {
-  return controls_[list].item(index)->text().toStdU16String();
+  return std::u16string(controls_[list].Lines().Line(index));
 }
 
 int Form1::ListCount(ListBox list) const {
-  return controls_[list].count();
+  return controls_[list].Lines().Count();
 }
 
 void Form1::ClearList(ListBox list) {
-  controls_[list].clear();
+  controls_[list].Lines().Clear();
 }
 
 void Form1::SetCaption(Label label, std::u16string_view caption) {

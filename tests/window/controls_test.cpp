@@ -336,8 +336,9 @@ class ControlsTest : public QObject {
     QFETCH(int, lines);
     OpenForm1 form;
     QVERIFY(form.active());
-    auto& list = Find<QListWidget>(*form, name);
-    for (int line = 0; line < lines; ++line) list.addItem(" ");
+    auto& list = Find<QAbstractItemView>(*form, name);
+    const ListBox box = name == "List2" ? ListBox::List2 : ListBox::List3;
+    for (int line = 0; line < lines; ++line) form->AddListLine(box, u" ");
     const QImage image = list.viewport()->grab().toImage();
     const QColor button_face = QApplication::palette().color(QPalette::Button);
     QVERIFY(button_face != QApplication::palette().color(QPalette::Base));
@@ -389,12 +390,13 @@ class ControlsTest : public QObject {
   void list1HoldsTheCatalogueUnseen() {
     OpenForm1 form;
     QVERIFY(form.active());
-    auto& list = Find<QListWidget>(*form, "List1");
+    auto& list = Find<QAbstractItemView>(*form, "List1");
     QVERIFY(!list.isVisible());
     QCOMPARE(list.focusPolicy(), Qt::NoFocus);
-    QCOMPARE(list.count(), int(MaterialCatalogue.size()));
-    for (int row = 0; row < list.count(); ++row) {
-      QCOMPARE(list.item(row)->text(), QStringView(MaterialCatalogue[row]).toString());
+    const QStringList lines = Lines(*form, "List1");
+    QCOMPARE(lines.size(), qsizetype(MaterialCatalogue.size()));
+    for (int row = 0; row < lines.size(); ++row) {
+      QCOMPARE(lines[row], QStringView(MaterialCatalogue[row]).toString());
     }
   }
 

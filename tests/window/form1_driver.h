@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -32,8 +31,8 @@ Control& Find(QWidget& form, const QString& name) {
 
 inline QStringList Lines(QWidget& form, const QString& list) {
   QStringList lines;
-  auto& widget = Find<QListWidget>(form, list);
-  for (int row = 0; row < widget.count(); ++row) lines << widget.item(row)->text();
+  const QAbstractItemModel& model = *Find<QAbstractItemView>(form, list).model();
+  for (int row = 0; row < model.rowCount(); ++row) lines << model.index(row, 0).data().toString();
   return lines;
 }
 

@@ -15,7 +15,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
@@ -85,8 +84,8 @@ class Form1RandomSessionTest : public QObject {
   std::array<QLineEdit*, 5> fields_{};
   QComboBox* combo_ = nullptr;
   std::array<QPushButton*, 5> buttons_{};
-  QListWidget* list2_ = nullptr;
-  QListWidget* list3_ = nullptr;
+  QAbstractItemView* list2_ = nullptr;
+  QAbstractItemView* list3_ = nullptr;
   QLabel* label9_ = nullptr;
   QLabel* label13_ = nullptr;
 
@@ -115,9 +114,10 @@ QString ControlName(int control) {
   return control < 5 ? QString("Text%1").arg(control + 1) : QString("Combo1");
 }
 
-QStringList Lines(const QListWidget& list) {
+QStringList Lines(const QAbstractItemView& list) {
   QStringList lines;
-  for (int row = 0; row < list.count(); ++row) lines << list.item(row)->text();
+  const QAbstractItemModel& shown = *list.model();
+  for (int row = 0; row < shown.rowCount(); ++row) lines << shown.index(row, 0).data().toString();
   return lines;
 }
 
@@ -138,8 +138,8 @@ void Form1RandomSessionTest::Setup() {
     buttons_[i] = Named<QPushButton>(*form_, qPrintable(QString("Command%1").arg(i + 1)));
   }
   combo_ = Named<QComboBox>(*form_, "Combo1");
-  list2_ = Named<QListWidget>(*form_, "List2");
-  list3_ = Named<QListWidget>(*form_, "List3");
+  list2_ = Named<QAbstractItemView>(*form_, "List2");
+  list3_ = Named<QAbstractItemView>(*form_, "List3");
   label9_ = Named<QLabel>(*form_, "Label9");
   label13_ = Named<QLabel>(*form_, "Label13");
   Form_Load(model_, model_layers_);
@@ -285,9 +285,9 @@ QString Form1RandomSessionTest::CheckAfterClick(int button, std::size_t warnings
   }
   if (combo_->currentText() != FromModel(model_.combo_text)) return "Combo1 differs";
 
-  if (button == 3 && list3_->count() > 0 &&
-      !IsDimensionLine(list3_->item(list3_->count() - 1)->text())) {
-    return "List3 shows " + list3_->item(list3_->count() - 1)->text();
+  const QStringList list3 = Lines(*list3_);
+  if (button == 3 && !list3.isEmpty() && !IsDimensionLine(list3.last())) {
+    return "List3 shows " + list3.last();
   }
 
   // The results list grows by whole blocks, or is emptied by Command3.
@@ -323,9 +323,9 @@ QString Form1RandomSessionTest::CheckAlways() {
   bool counted = false;
   const int layers = label13_->text().trimmed().toInt(&counted);
   if (!counted || layers < 0 || layers > MaxLayers) return "Label13 shows " + label13_->text();
-  if (list3_->count() != 2 * layers) return "List3 does not hold two lines per layer";
+  if (list3_->model()->rowCount() != 2 * layers) return "List3 does not hold two lines per layer";
   most_layers_ = std::max(most_layers_, layers);
-  most_results_ = std::max(most_results_, list2_->count());
+  most_results_ = std::max(most_results_, list2_->model()->rowCount());
   for (int i = 0; i < 5; ++i) {
     longest_field_ = std::max(longest_field_, fields_[i]->text().size());
     if (!Allowed(i < 3 ? FieldRule::Size : FieldRule::Temperature, fields_[i]->text())) {

@@ -1,0 +1,98 @@
+#include <QSignalSpy>
+#include <QStringList>
+#include <QtTest>
+#include <string_view>
+#include <vector>
+
+#include "list_box.h"
+
+namespace brevando {
+
+namespace {
+
+using Lines = std::vector<std::u16string_view>;
+
+QStringList Shown(const ListLines& lines) {
+  QStringList shown;
+  for (int row = 0; row < lines.rowCount(); ++row) {
+    shown << lines.data(lines.index(row), Qt::DisplayRole).toString();
+  }
+  return shown;
+}
+
+QStringList Read(const ListLines& lines) {
+  QStringList read;
+  for (int row = 0; row < lines.Count(); ++row) {
+    const std::u16string_view line = lines.Line(row);
+    read << QString(reinterpret_cast<const QChar*>(line.data()), qsizetype(line.size()));
+  }
+  return read;
+}
+
+}  // namespace
+
+class ListBoxTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void appendsEachBlockAsOneInsertion_data() {
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("second");
+    QTest::newRow("block after block") << QStringList{" ", "-----Преграда-----", " "}
+                                       << QStringList{"Вата:", " ", "Загуби:  102 W"};
+    QTest::newRow("one line after one line") << QStringList{"a"} << QStringList{"b"};
+    QTest::newRow("empty lines keep their place") << QStringList{"", "x", ""} << QStringList{""};
+    QTest::newRow("nothing appended") << QStringList{"x"} << QStringList{};
+  }
+
+  void appendsEachBlockAsOneInsertion() {
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    ListLines lines;
+    QSignalSpy inserted(&lines, &QAbstractItemModel::rowsInserted);
+    for (const QStringList& block : {first, second}) {
+      std::vector<std::u16string> texts;
+      for (const QString& line : block) texts.push_back(line.toStdU16String());
+      const Lines views(texts.begin(), texts.end());
+      lines.Append(views);
+    }
+    const QStringList all = first + second;
+    QCOMPARE(Shown(lines), all);
+    QCOMPARE(Read(lines), all);
+    QCOMPARE(inserted.size(), second.isEmpty() ? 1 : 2);
+    QCOMPARE(inserted.first().at(1).toInt(), 0);
+    QCOMPARE(inserted.first().at(2).toInt(), int(first.size()) - 1);
+  }
+
+  void clearsAndFillsAgain() {
+    ListLines lines;
+    lines.Append(Lines{u"one", u"two"});
+    lines.Clear();
+    QCOMPARE(lines.Count(), 0);
+    QCOMPARE(lines.rowCount(), 0);
+    lines.Append(Lines{u"three"});
+    QCOMPARE(Read(lines), QStringList{"three"});
+  }
+
+  void showsOnlyTheText() {
+    ListLines lines;
+    lines.Append(Lines{u"x"});
+    QVERIFY(!lines.data(lines.index(0), Qt::EditRole).isValid());
+    QVERIFY(!lines.data(lines.index(1), Qt::DisplayRole).isValid());
+    QVERIFY(!(lines.flags(lines.index(0)) & Qt::ItemIsEditable));
+  }
+
+  void viewBehavesAsAListBox() {
+    ListBoxView view;
+    QCOMPARE(view.model(), &view.Lines());
+    QCOMPARE(view.selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(view.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(view.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QVERIFY(view.uniformItemSizes());
+  }
+};
+
+}  // namespace brevando
+
+QTEST_MAIN(brevando::ListBoxTest)
+#include "list_box_test.moc"

@@ -1,0 +1,50 @@
+#include "list_box.h"
+
+#include <QString>
+
+namespace brevando {
+
+int ListLines::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : Count();
+}
+
+QVariant ListLines::data(const QModelIndex& index, int role) const {
+  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= Count()) return {};
+  const std::u16string_view line = Line(index.row());
+  return QString(reinterpret_cast<const QChar*>(line.data()), static_cast<qsizetype>(line.size()));
+}
+
+void ListLines::Append(std::span<const std::u16string_view> lines) {
+  if (lines.empty()) return;
+  beginInsertRows(QModelIndex(), Count(), Count() + static_cast<int>(lines.size()) - 1);
+  for (std::u16string_view line : lines) {
+    text_ += line;
+    ends_.push_back(text_.size());
+  }
+  endInsertRows();
+}
+
+void ListLines::Clear() {
+  beginResetModel();
+  // Gives the memory back: a cleared results list may have been long.
+  std::u16string().swap(text_);
+  std::vector<std::size_t>().swap(ends_);
+  endResetModel();
+}
+
+std::u16string_view ListLines::Line(int row) const {
+  const auto at = static_cast<std::size_t>(row);
+  const std::size_t begin = at == 0 ? 0 : ends_[at - 1];
+  return std::u16string_view(text_).substr(begin, ends_[at] - begin);
+}
+
+ListBoxView::ListBoxView(QWidget* parent) : QListView(parent) {
+  setModel(&lines_);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  // One line of text a row in one font: the view need not measure every row again as it grows.
+  setUniformItemSizes(true);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+}  // namespace brevando
