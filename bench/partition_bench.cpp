@@ -2,7 +2,9 @@
 // that does only the essential work with the standard library: per layer, read λ and the thickness
 // with std::from_chars (from their digits, cut out beforehand), format D with
 // std::to_chars(scientific, 14) and append the layer's two lines, made beforehand, to the fake
-// window; per partition, append the header, the blank and the loss line, also made beforehand.
+// window; per partition, read the four fields through the window and their digits with from_chars,
+// format L, W and the loss with to_chars, append the header, the blank and the loss line, made
+// beforehand, and start the next partition (the count's caption, List3 emptied).
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -93,7 +95,25 @@ void FloorWork(benchmark::State& state, int layer_count) {
   FakeWindow window;
   std::vector<std::u16string>& results = window.List(ListBox::List2);
   const std::size_t count = static_cast<std::size_t>(layer_count);
+  window.SetText(TextBox::Text1, u"5");
+  window.SetText(TextBox::Text2, u"2.5");
+  window.SetText(TextBox::Text4, u"22");
+  window.SetText(TextBox::Text5, u"-12");
+  const std::string field_digits[] = {"5", "2.5", "22", "-12"};
+  constexpr TextBox Fields[] = {TextBox::Text1, TextBox::Text2, TextBox::Text4, TextBox::Text5};
   for (auto _ : state) {
+    double sizes_and_temperatures[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+      benchmark::DoNotOptimize(window.Text(Fields[i]).data());
+      sizes_and_temperatures[i] = Read(field_digits[i]);
+    }
+    for (double value : {sizes_and_temperatures[0], sizes_and_temperatures[1], 102.0}) {
+      char text[32];
+      const auto end =
+          std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 14);
+      benchmark::DoNotOptimize(text);
+      benchmark::DoNotOptimize(end.ptr);
+    }
     for (std::size_t i = 0; i < 3; ++i) window.AddListLine(ListBox::List2, floor.block[i]);
     for (std::size_t i = 0; i < count; ++i) {
       const double conductivity = Read(floor.conductivities[i]);
@@ -109,6 +129,8 @@ void FloorWork(benchmark::State& state, int layer_count) {
     }
     window.AddListLine(ListBox::List2, floor.block[3 + 2 * count]);
     window.AddListLine(ListBox::List2, floor.block[4 + 2 * count]);
+    window.SetCaption(Label::Label13, u" 0");
+    window.ClearList(ListBox::List3);
     if (results.size() > ListRoom) results.clear();
   }
 }

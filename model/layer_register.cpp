@@ -23,20 +23,38 @@ LayerLineParts SplitLayerLine(std::u16string_view line) {
   const std::u16string_view thickness =
       marker < line.size() ? line.substr(marker + 1) : std::u16string_view{};
   const auto separator = material.rfind(u'-');
-  if (separator == std::u16string_view::npos) {
-    return {std::u16string(TrimmedBlanks(material)), u"", std::u16string(thickness)};
-  }
-  return {std::u16string(TrimmedBlanks(material.substr(0, separator))),
-          std::u16string(material.substr(separator + 1)), std::u16string(thickness)};
+  if (separator == std::u16string_view::npos) return {TrimmedBlanks(material), {}, thickness};
+  return {TrimmedBlanks(material.substr(0, separator)), material.substr(separator + 1), thickness};
 }
 
 std::u16string NameLineText(std::u16string_view name) {
-  return std::u16string(name) + u":";
+  std::u16string line;
+  AppendNameLine(line, name);
+  return line;
+}
+
+void AppendNameLine(std::u16string& text, std::u16string_view name) {
+  text += name;
+  text += u':';
 }
 
 std::u16string DimensionLineText(double L, double W, double D) {
-  return u"   L = " + LeadingZeroText(L) + u" m,   W/H = " + LeadingZeroText(W) + u" m,  D = " +
-         LeadingZeroText(D) + u"m.";
+  std::u16string line;
+  DimensionLines(L, W).Append(line, D);
+  return line;
+}
+
+DimensionLines::DimensionLines(double L, double W) : head_(u"   L = ") {
+  AppendLeadingZeroText(head_, L);
+  head_ += u" m,   W/H = ";
+  AppendLeadingZeroText(head_, W);
+  head_ += u" m,  D = ";
+}
+
+void DimensionLines::Append(std::u16string& text, double D) const {
+  text += head_;
+  AppendLeadingZeroText(text, D);
+  text += u"m.";
 }
 
 void Command4_Click(WindowOperations& window, LayerRegister& layers) {

@@ -18,11 +18,11 @@ struct LayerRegister {
   std::array<std::u16string, MaxLayers + 1> LayerLines{};
 };
 
-// The three pieces of a layer line.
+// The three pieces of a layer line, each a part of the line itself.
 struct LayerLineParts {
-  std::u16string name;          // trimmed, as shown in the name line
-  std::u16string conductivity;  // read with ParseNumber: W/m.K
-  std::u16string thickness;     // read with ParseNumber: cm
+  std::u16string_view name;          // trimmed, as shown in the name line
+  std::u16string_view conductivity;  // read with ParseNumber: W/m.K
+  std::u16string_view thickness;     // read with ParseNumber: cm
 };
 
 // The chooser's text less its last five characters (the unit), "   > ", the thickness text as
@@ -32,12 +32,25 @@ std::u16string LayerLineText(std::u16string_view material, std::u16string_view t
 // Splits at the first ">" and the last "-" before it. A line without ">" splits as if it stood at
 // the end; one without a "-" before the marker has an empty conductivity text.
 LayerLineParts SplitLayerLine(std::u16string_view line);
+// The pieces would outlive a line made for the call.
+LayerLineParts SplitLayerLine(std::u16string&& line) = delete;
 
 // "Name:"
 std::u16string NameLineText(std::u16string_view name);
+void AppendNameLine(std::u16string& text, std::u16string_view name);
 
 // "   L = 5 m,   W/H = 2.8 m,  D = 0.12m." for L and W in metres and D, the thickness, in metres.
 std::u16string DimensionLineText(double L, double W, double D);
+
+// The dimension lines of the layers of one partition, which share L and W: those are shown once.
+class DimensionLines {
+ public:
+  DimensionLines(double L, double W);
+  void Append(std::u16string& text, double D) const;
+
+ private:
+  std::u16string head_;  // the line up to the thickness
+};
 
 // The "Въведи Слоя..." button: checks the three sizes and stores one more layer.
 void Command4_Click(WindowOperations& window, LayerRegister& layers);

@@ -18,9 +18,8 @@ void Command2_Click(WindowOperations& window) {
 
   double watts = 0;
   for (int index = 0; index < count; ++index) {
-    const std::u16string line = window.ListLine(ListBox::List2, index);
-    if (line.find(LossMark) == std::u16string::npos) continue;
-    std::u16string_view figure(line);
+    std::u16string_view figure = window.ListLine(ListBox::List2, index);
+    if (figure.find(LossMark) == std::u16string_view::npos) continue;
     figure.remove_prefix(std::min<std::size_t>(figure.size(), 8));
     if (!figure.empty()) figure.remove_suffix(1);
     watts += ParseNumber(figure);

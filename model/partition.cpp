@@ -1,5 +1,6 @@
 #include "partition.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -14,11 +15,41 @@ namespace {
 constexpr double InsideSurfaceResistance = 1.0 / 24;
 constexpr double OutsideSurfaceResistance = 1.0 / 8;
 
+// Lines written one after the other into one text, and handed on together.
+class BlockLines {
+ public:
+  explicit BlockLines(std::size_t line_count) {
+    ends_.reserve(line_count);
+    text_.reserve(line_count * 40);
+  }
+  std::u16string& Text() { return text_; }
+  void EndLine() { ends_.push_back(text_.size()); }
+  void Line(std::u16string_view line) {
+    text_ += line;
+    EndLine();
+  }
+  std::vector<std::u16string_view> Lines() const {
+    std::vector<std::u16string_view> lines;
+    lines.reserve(ends_.size());
+    std::size_t begin = 0;
+    for (std::size_t end : ends_) {
+      lines.push_back(std::u16string_view(text_).substr(begin, end - begin));
+      begin = end;
+    }
+    return lines;
+  }
+
+ private:
+  std::u16string text_;
+  std::vector<std::size_t> ends_;
+};
+
 }  // namespace
 
 PartitionFigures CalculatePartition(const LayerRegister& layers, double L, double W, double inside,
                                     double outside) {
   PartitionFigures figures;
+  figures.layers.reserve(static_cast<std::size_t>(std::max<int>(layers.LayerCount, 0)));
   for (int i = 1; i <= layers.LayerCount; ++i) {
     const LayerLineParts parts = SplitLayerLine(layers.LayerLines[static_cast<std::size_t>(i)]);
     LayerFigures layer{parts.name};
@@ -69,15 +100,23 @@ void Command1_Click(WindowOperations& window, LayerRegister& layers) {
     return;
   }
 
-  window.AddListLine(ListBox::List2, u" ");
-  window.AddListLine(ListBox::List2, u"-----Преграда-----");
-  window.AddListLine(ListBox::List2, u" ");
+  BlockLines block(5 + 2 * figures.layers.size());
+  block.Line(u" ");
+  block.Line(u"-----Преграда-----");
+  block.Line(u" ");
+  const DimensionLines dimensions(L, W);
   for (const LayerFigures& layer : figures.layers) {
-    window.AddListLine(ListBox::List2, NameLineText(layer.name));
-    window.AddListLine(ListBox::List2, DimensionLineText(L, W, layer.D));
+    AppendNameLine(block.Text(), layer.name);
+    block.EndLine();
+    dimensions.Append(block.Text(), layer.D);
+    block.EndLine();
   }
-  window.AddListLine(ListBox::List2, u" ");
-  window.AddListLine(ListBox::List2, u"Загуби: " + NumberText(std::floor(figures.Q)) + u" W");
+  block.Line(u" ");
+  block.Text() += u"Загуби: ";
+  AppendNumberText(block.Text(), std::floor(figures.Q));
+  block.Text() += u" W";
+  block.EndLine();
+  window.AddListLines(ListBox::List2, block.Lines());
 
   layers.LayerCount = 0;
   window.SetCaption(Label::Label13, NumberText(layers.LayerCount));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "layer_register.h"
@@ -10,9 +10,9 @@ namespace brevando {
 
 // One layer of a partition: its name as shown, and its figures.
 struct LayerFigures {
-  std::u16string name;
-  double D = 0;  // thickness, m
-  double R = 0;  // thermal resistance, m²K/W
+  std::u16string_view name;  // a part of the layer's line in the register
+  double D = 0;              // thickness, m
+  double R = 0;              // thermal resistance, m²K/W
 };
 
 // What one partition comes to, each figure in the order the calculation fixes.

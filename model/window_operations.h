@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,8 +26,12 @@ class WindowOperations {
   virtual void AddComboItem(std::u16string_view item) = 0;
 
   virtual void AddListLine(ListBox list, std::u16string_view line) = 0;
-  // index is 0-based and below ListCount(list).
-  virtual std::u16string ListLine(ListBox list, int index) const = 0;
+  // The lines in this order, as one change of the list.
+  virtual void AddListLines(ListBox list, std::span<const std::u16string_view> lines) {
+    for (std::u16string_view line : lines) AddListLine(list, line);
+  }
+  // index is 0-based and below ListCount(list). The text stays valid until the list changes.
+  virtual std::u16string_view ListLine(ListBox list, int index) const = 0;
   virtual int ListCount(ListBox list) const = 0;
   virtual void ClearList(ListBox list) = 0;
 

@@ -116,8 +116,12 @@ void Form1::AddListLine(ListBox list, std::u16string_view line) {
   controls_[list].Lines().Append({&line, 1});
 }
 
-std::u16string Form1::ListLine(ListBox list, int index) const {
-  return std::u16string(controls_[list].Lines().Line(index));
+void Form1::AddListLines(ListBox list, std::span<const std::u16string_view> lines) {
+  controls_[list].Lines().Append(lines);
+}
+
+std::u16string_view Form1::ListLine(ListBox list, int index) const {
+  return controls_[list].Lines().Line(index);
 }
 
 int Form1::ListCount(ListBox list) const {

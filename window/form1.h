@@ -28,7 +28,8 @@ class Form1 : public QWidget, public WindowOperations {
   void AddComboItem(std::u16string_view item) override;
 
   void AddListLine(ListBox list, std::u16string_view line) override;
-  std::u16string ListLine(ListBox list, int index) const override;
+  void AddListLines(ListBox list, std::span<const std::u16string_view> lines) override;
+  std::u16string_view ListLine(ListBox list, int index) const override;
   int ListCount(ListBox list) const override;
   void ClearList(ListBox list) override;
 

@@ -54,7 +54,8 @@ TEST(MaterialCatalogue, HoldsTheMaterialsInOrder) {
     EXPECT_EQ(line.find(u'>'), std::u16string_view::npos);
     EXPECT_EQ(line.rfind(u'-'), 29u);
     // What a layer line made from it splits back into.
-    const LayerLineParts parts = SplitLayerLine(LayerLineText(line, u"10"));
+    const std::u16string layer_line = LayerLineText(line, u"10");
+    const LayerLineParts parts = SplitLayerLine(layer_line);
     EXPECT_EQ(Utf8(parts.name), Expected[i].name);
     EXPECT_EQ(ParseNumber(parts.conductivity), Expected[i].conductivity);
   }

@@ -38,7 +38,7 @@ class FakeWindow : public WindowOperations {
   void AddListLine(ListBox list, std::u16string_view line) override {
     lists[list].emplace_back(line);
   }
-  std::u16string ListLine(ListBox list, int index) const override {
+  std::u16string_view ListLine(ListBox list, int index) const override {
     return lists.at(list).at(static_cast<std::size_t>(index));
   }
   int ListCount(ListBox list) const override {
