@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
     AddPair(
         "Command2_Click, " + std::to_string(blocks) + " blocks, List2 against a vector", 2,
         [&form, blocks](benchmark::State& state) { SumOnTheWindow(state, form, blocks); },
-        [blocks](benchmark::State& state) { SumOverAVector(state, blocks); }, 5);
+        [blocks](benchmark::State& state) { SumOverAVector(state, blocks); }, 20);
   }
   AddRow({"Command2_Click per line, 100,000 blocks against 10,000",
           "Command2_Click, 100000 blocks, List2 against a vector | program",

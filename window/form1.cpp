@@ -64,20 +64,21 @@ void Form1::InstallKeyPressHooks() {
   InstallKeyPressHook(*controls_.chooser, [this](std::int16_t& key) { Combo1_KeyPress(key); });
 }
 
+// The rules read the field's text where it lies: a key costs the same in a field of any length.
 void Form1::Text1_KeyPress(std::int16_t& KeyAscii) {
-  SizeFilter(KeyAscii, Text(TextBox::Text1));
+  SizeFilter(KeyAscii, View(controls_[TextBox::Text1].text()));
 }
 void Form1::Text2_KeyPress(std::int16_t& KeyAscii) {
-  SizeFilter(KeyAscii, Text(TextBox::Text2));
+  SizeFilter(KeyAscii, View(controls_[TextBox::Text2].text()));
 }
 void Form1::Text3_KeyPress(std::int16_t& KeyAscii) {
-  SizeFilter(KeyAscii, Text(TextBox::Text3));
+  SizeFilter(KeyAscii, View(controls_[TextBox::Text3].text()));
 }
 void Form1::Text4_KeyPress(std::int16_t& KeyAscii) {
-  TemperatureFilter(KeyAscii, Text(TextBox::Text4));
+  TemperatureFilter(KeyAscii, View(controls_[TextBox::Text4].text()));
 }
 void Form1::Text5_KeyPress(std::int16_t& KeyAscii) {
-  TemperatureFilter(KeyAscii, Text(TextBox::Text5));
+  TemperatureFilter(KeyAscii, View(controls_[TextBox::Text5].text()));
 }
 void Form1::Combo1_KeyPress(std::int16_t& KeyAscii) {
   ChooserFilter(KeyAscii);

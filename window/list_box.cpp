@@ -1,6 +1,10 @@
 #include "list_box.h"
 
+#include <QEvent>
+#include <QHeaderView>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 namespace brevando {
 
@@ -38,13 +42,38 @@ std::u16string_view ListLines::Line(int row) const {
   return std::u16string_view(text_).substr(begin, ends_[at] - begin);
 }
 
-ListBoxView::ListBoxView(QWidget* parent) : QListView(parent) {
+ListBoxView::ListBoxView(QWidget* parent) : QTableView(parent) {
   setModel(&lines_);
   setSelectionMode(QAbstractItemView::SingleSelection);
-  // One line of text a row in one font: the view need not measure every row again as it grows.
-  setUniformItemSizes(true);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setShowGrid(false);
+  setWordWrap(false);
+  setCornerButtonEnabled(false);
+  // Tab leaves the list, as from any other control.
+  setTabKeyNavigation(false);
+  horizontalHeader()->hide();
+  horizontalHeader()->setStretchLastSection(true);
+  verticalHeader()->hide();
+  verticalHeader()->setMinimumSectionSize(1);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  FitRowHeight();
+}
+
+void ListBoxView::changeEvent(QEvent* event) {
+  QTableView::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) FitRowHeight();
+}
+
+// The height the style gives a row of one line of text, as a list view's rows have.
+void ListBoxView::FitRowHeight() {
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  option.features |= QStyleOptionViewItem::HasDisplay;
+  option.text = QStringLiteral("Xg");
+  const QSize row = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this);
+  verticalHeader()->setDefaultSectionSize(row.height());
 }
 
 }  // namespace brevando

@@ -3,7 +3,7 @@
 // A list box of the window: its lines and the view that shows them.
 
 #include <QAbstractListModel>
-#include <QListView>
+#include <QTableView>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,16 +34,23 @@ class ListLines final : public QAbstractListModel {
   std::vector<std::size_t> ends_;
 };
 
-// A list box: one column of lines in the order appended, single selection, every row as high as
-// the first, a vertical scroll bar when the lines do not fit and never a horizontal one.
-class ListBoxView final : public QListView {
+// A list box: one column of lines in the order appended, single selection, a vertical scroll bar
+// when the lines do not fit and never a horizontal one. Every row is one line of text in the
+// list's font, as high as the style makes such a row; a table of one column keeps rows of one
+// height without laying out every row again when lines are appended, as a list view does.
+class ListBoxView final : public QTableView {
  public:
   explicit ListBoxView(QWidget* parent = nullptr);
 
   ListLines& Lines() { return lines_; }
   const ListLines& Lines() const { return lines_; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void FitRowHeight();
+
   ListLines lines_;
 };
 

@@ -1,5 +1,7 @@
+#include <QListView>
 #include <QSignalSpy>
 #include <QStringList>
+#include <QStringListModel>
 #include <QtTest>
 #include <string_view>
 #include <vector>
@@ -86,9 +88,25 @@ class ListBoxTest : public QObject {
     ListBoxView view;
     QCOMPARE(view.model(), &view.Lines());
     QCOMPARE(view.selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(view.selectionBehavior(), QAbstractItemView::SelectRows);
     QCOMPARE(view.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(view.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-    QVERIFY(view.uniformItemSizes());
+    QVERIFY(!view.tabKeyNavigation());
+  }
+
+  // Rows as a list view of the same font and style would draw them.
+  void rowsAreAsHighAsAListViewsRows() {
+    ListBoxView view;
+    QListView list;
+    QFont font = view.font();
+    font.setPointSizeF(14);
+    view.setFont(font);
+    list.setFont(font);
+    QStringListModel model({"Загуби:  102 W"});
+    list.setModel(&model);
+    view.Lines().Append(Lines{u"Загуби:  102 W", u" "});
+    QCOMPARE(view.rowHeight(0), list.sizeHintForRow(0));
+    QCOMPARE(view.rowHeight(1), list.sizeHintForRow(0));
   }
 };
 
