@@ -36,12 +36,6 @@ void ListLines::Clear() {
   endResetModel();
 }
 
-std::u16string_view ListLines::Line(int row) const {
-  const auto at = static_cast<std::size_t>(row);
-  const std::size_t begin = at == 0 ? 0 : ends_[at - 1];
-  return std::u16string_view(text_).substr(begin, ends_[at] - begin);
-}
-
 ListBoxView::ListBoxView(QWidget* parent) : QTableView(parent) {
   setModel(&lines_);
   setSelectionMode(QAbstractItemView::SingleSelection);

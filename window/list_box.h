@@ -27,7 +27,11 @@ class ListLines final : public QAbstractListModel {
 
   int Count() const { return static_cast<int>(ends_.size()); }
   // row is 0-based and below Count(). Valid until the lines change.
-  std::u16string_view Line(int row) const;
+  std::u16string_view Line(int row) const {
+    const auto at = static_cast<std::size_t>(row);
+    const std::size_t begin = at == 0 ? 0 : ends_[at - 1];
+    return {text_.data() + begin, ends_[at] - begin};
+  }
 
  private:
   std::u16string text_;
