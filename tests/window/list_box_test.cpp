@@ -1,4 +1,5 @@
 #include <QListView>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QStringListModel>
@@ -6,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "form1.h"
 #include "list_box.h"
 
 namespace brevando {
@@ -82,6 +84,24 @@ class ListBoxTest : public QObject {
     QVERIFY(!lines.data(lines.index(0), Qt::EditRole).isValid());
     QVERIFY(!lines.data(lines.index(1), Qt::DisplayRole).isValid());
     QVERIFY(!(lines.flags(lines.index(0)) & Qt::ItemIsEditable));
+  }
+
+  // The results list takes a calculated partition in one go, whatever its number of layers.
+  void aPartitionBlockArrivesAsOneInsertion() {
+    Form1 form;
+    form.SetText(TextBox::Text1, u"5");
+    form.SetText(TextBox::Text2, u"2.5");
+    for (int layer = 0; layer < 3; ++layer) {
+      form.SetText(TextBox::Text3, u"10");
+      form.findChild<QPushButton*>("Command4")->click();
+    }
+    auto& results = *form.findChild<ListBoxView*>("List2");
+    QSignalSpy inserted(results.model(), &QAbstractItemModel::rowsInserted);
+    form.findChild<QPushButton*>("Command1")->click();
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(inserted.first().at(1).toInt(), 0);
+    QCOMPARE(inserted.first().at(2).toInt(), 5 + 2 * 3 - 1);
+    QCOMPARE(form.ListCount(ListBox::List2), 5 + 2 * 3);
   }
 
   void viewBehavesAsAListBox() {
