@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "allocation_count.h"
 #include "catalogue.h"
 #include "fake_window.h"
 #include "figure_table.h"
@@ -135,6 +136,27 @@ void FloorWork(benchmark::State& state, int layer_count) {
   }
 }
 
+// Heap allocations of one calculation beside those of appending its block, made beforehand.
+void AddAllocationRow(int layer_count) {
+  // The second calculation in each window, when its lists have room and its fields are known.
+  Partition partition(layer_count);
+  Command1_Click(partition.window, partition.layers);
+  partition.window.List(ListBox::List2).clear();
+  partition.layers.LayerCount = static_cast<std::int16_t>(layer_count);
+  const std::size_t program =
+      HeapAllocations([&] { Command1_Click(partition.window, partition.layers); });
+  const Floor made(layer_count);
+  FakeWindow window;
+  auto append = [&] {
+    for (const std::u16string& line : made.block) window.AddListLine(ListBox::List2, line);
+  };
+  append();
+  window.List(ListBox::List2).clear();
+  const std::size_t floor = HeapAllocations(append);
+  AddMeasuredRow("Command1_Click, " + std::to_string(layer_count) + " layers: heap allocations", "",
+                 static_cast<double>(program), static_cast<double>(floor), 2);
+}
+
 }  // namespace
 }  // namespace brevando::bench
 
@@ -146,6 +168,7 @@ int main(int argc, char** argv) {
         [layers](benchmark::State& state) { Program(state, layers); },
         [layers](benchmark::State& state) { FloorWork(state, layers); });
   }
+  for (int layers : {1, 10, 200}) AddAllocationRow(layers);
   // Flat per layer: the time per layer of 200 layers against that of 10.
   AddRow({"Command1_Click per layer, 200 layers against 10", "Command1_Click, 200 layers | program",
           "Command1_Click, 10 layers | program", 1.5, 1.0 / 200, 1.0 / 10});

@@ -44,7 +44,10 @@ std::u16string DimensionLineText(double L, double W, double D) {
   return line;
 }
 
-DimensionLines::DimensionLines(double L, double W) : head_(u"   L = ") {
+DimensionLines::DimensionLines(double L, double W) {
+  // Room for the longest numbers, so that the head is made in one piece.
+  head_.reserve(96);
+  head_ = u"   L = ";
   AppendLeadingZeroText(head_, L);
   head_ += u" m,   W/H = ";
   AppendLeadingZeroText(head_, W);

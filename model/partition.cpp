@@ -1,6 +1,7 @@
 #include "partition.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -15,33 +16,34 @@ namespace {
 constexpr double InsideSurfaceResistance = 1.0 / 24;
 constexpr double OutsideSurfaceResistance = 1.0 / 8;
 
+// The most lines a block has: the header, two lines for each layer, the blank and the loss line.
+constexpr std::size_t MaxBlockLines = 5 + 2 * MaxLayers;
+
 // Lines written one after the other into one text, and handed on together.
 class BlockLines {
  public:
-  explicit BlockLines(std::size_t line_count) {
-    ends_.reserve(line_count);
-    text_.reserve(line_count * 40);
-  }
+  explicit BlockLines(std::size_t line_count) { text_.reserve(line_count * 40); }
   std::u16string& Text() { return text_; }
-  void EndLine() { ends_.push_back(text_.size()); }
+  void EndLine() { ends_[count_++] = text_.size(); }
   void Line(std::u16string_view line) {
     text_ += line;
     EndLine();
   }
+  // Valid while the block lives and no line is added.
   std::vector<std::u16string_view> Lines() const {
-    std::vector<std::u16string_view> lines;
-    lines.reserve(ends_.size());
+    std::vector<std::u16string_view> lines(count_);
     std::size_t begin = 0;
-    for (std::size_t end : ends_) {
-      lines.push_back(std::u16string_view(text_).substr(begin, end - begin));
-      begin = end;
+    for (std::size_t i = 0; i < count_; ++i) {
+      lines[i] = std::u16string_view(text_).substr(begin, ends_[i] - begin);
+      begin = ends_[i];
     }
     return lines;
   }
 
  private:
   std::u16string text_;
-  std::vector<std::size_t> ends_;
+  std::size_t count_ = 0;
+  std::array<std::size_t, MaxBlockLines> ends_;  // left unset beyond count_
 };
 
 }  // namespace
