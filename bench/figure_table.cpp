@@ -23,6 +23,7 @@ struct MeasuredRow {
 // What one run of a bench program registers and collects; lives for the whole run.
 struct Table {
   std::vector<Row> rows;
+  std::vector<GrowthRow> growth;
   std::vector<MeasuredRow> measured;
   std::map<std::string, double> median_ns;
 };
@@ -75,6 +76,19 @@ void PrintTable() {
     const double floor_ns = floor->second * row.floor_scale;
     PrintLine(row.row, Time(figure_ns), Time(floor_ns), figure_ns / floor_ns, row.goal);
   }
+  for (const GrowthRow& row : table.growth) {
+    const auto median = [&](const std::string& name) {
+      const auto found = table.median_ns.find(name);
+      return found == table.median_ns.end() ? NAN : found->second;
+    };
+    const double figure = median(row.figure_large) / median(row.figure_small);
+    const double floor = median(row.floor_large) / median(row.floor_small);
+    if (std::isnan(figure) || std::isnan(floor)) continue;
+    char figure_text[32], floor_text[32];
+    std::snprintf(figure_text, sizeof figure_text, "%.2f x", figure);
+    std::snprintf(floor_text, sizeof floor_text, "%.2f x", floor);
+    PrintLine(row.row, figure_text, floor_text, figure / floor, row.goal);
+  }
   for (const MeasuredRow& row : table.measured) {
     char figure[32], floor[32];
     std::snprintf(figure, sizeof figure, "%.1f %s", row.figure, row.unit.c_str());
@@ -105,6 +119,10 @@ void AddPair(const std::string& row, double goal, Body program, Body floor, int 
   AddBenchmark(program_name, std::move(program), iterations);
   AddBenchmark(floor_name, std::move(floor), iterations);
   AddRow({row, program_name, floor_name, goal});
+}
+
+void AddGrowthRow(GrowthRow row) {
+  TheTable().growth.push_back(std::move(row));
 }
 
 void AddMeasuredRow(const std::string& row, const std::string& unit, double figure, double floor,

@@ -30,6 +30,16 @@ void AddRow(Row row);
 // and "<row> | floor".
 void AddPair(const std::string& row, double goal, Body program, Body floor, int iterations = 0);
 
+// How a variant grows from a small input to a large one (large / small), beside how its floor
+// grows over the same inputs: linear as far as the machine is, when the two grow alike.
+struct GrowthRow {
+  std::string row;
+  std::string figure_large, figure_small;
+  std::string floor_large, floor_small;
+  double goal = 1.3;
+};
+void AddGrowthRow(GrowthRow row);
+
 // A row measured otherwise (bytes, counts), shown in the same table.
 void AddMeasuredRow(const std::string& row, const std::string& unit, double figure, double floor,
                     double goal);

@@ -150,9 +150,11 @@ int main(int argc, char** argv) {
         [&form, blocks](benchmark::State& state) { SumOnTheWindow(state, form, blocks); },
         [blocks](benchmark::State& state) { SumOverAVector(state, blocks); }, 20);
   }
-  AddRow({"Command2_Click per line, 100,000 blocks against 10,000",
-          "Command2_Click, 100000 blocks, List2 against a vector | program",
-          "Command2_Click, 10000 blocks, List2 against a vector | program", 1.3, 0.1, 1});
+  const std::string sum = "Command2_Click, ";
+  const std::string large = "100000 blocks, List2 against a vector";
+  const std::string small = "10000 blocks, List2 against a vector";
+  AddGrowthRow({"Command2_Click growth, 10,000 to 100,000 blocks", sum + large + " | program",
+                sum + small + " | program", sum + large + " | floor", sum + small + " | floor"});
 
   const QString long_field(100'000, QLatin1Char('1'));
   auto& text1 = *form.findChild<QLineEdit*>(QStringLiteral("Text1"));

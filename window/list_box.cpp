@@ -52,12 +52,21 @@ ListBoxView::ListBoxView(QWidget* parent) : QTableView(parent) {
   verticalHeader()->hide();
   verticalHeader()->setMinimumSectionSize(1);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  FitRowHeight();
+}
+
+// Measured once the list is about to be shown, in its own font: a list never shown (List1) loads
+// no font for it.
+bool ListBoxView::event(QEvent* event) {
+  if (event->type() == QEvent::Polish) FitRowHeight();
+  return QTableView::event(event);
 }
 
 void ListBoxView::changeEvent(QEvent* event) {
   QTableView::changeEvent(event);
-  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) FitRowHeight();
+  const bool polished = testAttribute(Qt::WA_WState_Polished);
+  if (polished && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)) {
+    FitRowHeight();
+  }
 }
 
 // The height the style gives a row of one line of text, as a list view's rows have.

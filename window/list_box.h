@@ -50,6 +50,7 @@ class ListBoxView final : public QTableView {
   const ListLines& Lines() const { return lines_; }
 
  protected:
+  bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:

@@ -114,13 +114,26 @@ class ListBoxTest : public QObject {
     QVERIFY(!view.tabKeyNavigation());
   }
 
-  // Rows as a list view of the same font and style would draw them.
+  // Rows as a list view of the same font and style would draw them, when shown and after a change
+  // of font.
+  void rowsAreAsHighAsAListViewsRows_data() {
+    QTest::addColumn<qreal>("before");
+    QTest::addColumn<qreal>("after");
+    QTest::newRow("font set before showing") << 14.0 << 14.0;
+    QTest::newRow("font changed once shown") << 8.0 << 20.0;
+  }
+
   void rowsAreAsHighAsAListViewsRows() {
+    QFETCH(qreal, before);
+    QFETCH(qreal, after);
     ListBoxView view;
-    QListView list;
     QFont font = view.font();
-    font.setPointSizeF(14);
+    font.setPointSizeF(before);
     view.setFont(font);
+    view.ensurePolished();
+    font.setPointSizeF(after);
+    view.setFont(font);
+    QListView list;
     list.setFont(font);
     QStringListModel model({"Загуби:  102 W"});
     list.setModel(&model);
