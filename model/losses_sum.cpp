@@ -17,13 +17,12 @@ void Command2_Click(WindowOperations& window) {
   if (count < 1) return;
 
   double watts = 0;
-  for (int index = 0; index < count; ++index) {
-    std::u16string_view figure = window.ListLine(ListBox::List2, index);
-    if (figure.find(LossMark) == std::u16string_view::npos) continue;
+  window.ReadListLines(ListBox::List2, [&watts](std::u16string_view figure) {
+    if (figure.find(LossMark) == std::u16string_view::npos) return;
     figure.remove_prefix(std::min<std::size_t>(figure.size(), 8));
     if (!figure.empty()) figure.remove_suffix(1);
     watts += ParseNumber(figure);
-  }
+  });
 
   // Whole watts, halves to even, rounded on the double itself: no integer type holds every total
   // the fields allow.

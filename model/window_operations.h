@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +34,12 @@ class WindowOperations {
   // index is 0-based and below ListCount(list). The text stays valid until the list changes.
   virtual std::u16string_view ListLine(ListBox list, int index) const = 0;
   virtual int ListCount(ListBox list) const = 0;
+  // Hands every line of the list, first to last, to read; each text is valid during its call.
+  virtual void ReadListLines(ListBox list,
+                             const std::function<void(std::u16string_view)>& read) const {
+    const int count = ListCount(list);
+    for (int index = 0; index < count; ++index) read(ListLine(list, index));
+  }
   virtual void ClearList(ListBox list) = 0;
 
   virtual void SetCaption(Label label, std::u16string_view caption) = 0;

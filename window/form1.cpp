@@ -129,6 +129,12 @@ int Form1::ListCount(ListBox list) const {
   return controls_[list].Lines().Count();
 }
 
+void Form1::ReadListLines(ListBox list,
+                          const std::function<void(std::u16string_view)>& read) const {
+  const ListLines& lines = controls_[list].Lines();
+  for (int row = 0; row < lines.Count(); ++row) read(lines.Line(row));
+}
+
 void Form1::ClearList(ListBox list) {
   controls_[list].Lines().Clear();
 }

@@ -31,6 +31,8 @@ class Form1 : public QWidget, public WindowOperations {
   void AddListLines(ListBox list, std::span<const std::u16string_view> lines) override;
   std::u16string_view ListLine(ListBox list, int index) const override;
   int ListCount(ListBox list) const override;
+  void ReadListLines(ListBox list,
+                     const std::function<void(std::u16string_view)>& read) const override;
   void ClearList(ListBox list) override;
 
   void SetCaption(Label label, std::u16string_view caption) override;
