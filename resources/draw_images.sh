@@ -1,11 +1,18 @@
 #!/bin/bash
-# Redraws the pictures the program shows: formula.gif (the formulas panel)
-# and icon.png / icon.ico (the window icon), next to this script.
+# Redraws the pictures of the program, next to this script:
+#   formula.gif, formula@2x.gif  the formulas panel, and the same at twice the
+#                                size for screens of high pixel density
+#   icon.png                     the window icon, 57 x 57 in 16 colours
+#   icon.ico                     the same picture as the icon of the program
+#                                file on Windows (built into brevando.exe)
+#   icon.svg, icon-N.png         the program's icon in the desktop's icon
+#                                theme: scalable, and N x N for N = 16 to 256
 #
 # Needs these Debian 12 packages:
 #   imagemagick       (/usr/bin/convert, ImageMagick 6 with FreeType)
 #   fonts-liberation2 (Liberation Sans Italic, Liberation Serif)
 #   mawk or gawk      (any awk: the icon is computed pixel by pixel)
+#   librsvg2-bin      (rsvg-convert: the theme icons from icon.svg)
 #
 # This is a developer tool: the build uses the committed images and never
 # runs it. Rerunning it gives byte-identical files.
@@ -165,6 +172,14 @@ finish_line 162
       -transparent-color "$BG" -transparent "$BG" -background "$BG" \
       "$OUT/formula.gif"
 
+# The same drawing at twice the scale: the glyphs and bars are drawn again at
+# the larger size, not enlarged from the small picture.
+"$IM" -size $(( W * 2 ))x$(( H * 2 )) xc:"$BG" -depth 8 \
+      -draw "scale 2,2"$'\n'"$MVG" \
+      +dither -remap "$TMP/palette.png" \
+      -transparent-color "$BG" -transparent "$BG" -background "$BG" \
+      "$OUT/formula@2x.gif"
+
 # ---------------------------------------------------------------------------
 # icon.png, icon.ico: a disc of six equal sectors, alternately black and
 # yellow, transparent around it
@@ -202,3 +217,24 @@ awk -v n=57 -v yellow="255 210 0" 'BEGIN {
 # The .ico keeps full alpha (32 bits a pixel); nothing in the build reads it yet: it is the icon
 # of the program file on Windows.
 "$IM" "$OUT/icon.png" -type TrueColorAlpha "$OUT/icon.ico"
+
+# ---------------------------------------------------------------------------
+# icon.svg, icon-N.png: the same disc for the desktop's icon theme, drawn as
+# six exact sectors on a 256-unit square and rendered at each theme size
+# ---------------------------------------------------------------------------
+awk -v yellow="#ffd200" 'BEGIN {
+  c = 128; r = 126; pi = atan2(0, -1)
+  print "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">"
+  for (k = 0; k < 6; k++) {
+    a = k * pi / 3; b = (k + 1) * pi / 3
+    printf "  <path fill=\"%s\" d=\"M%d %dL%.3f %.3fA%d %d 0 0 1 %.3f %.3fZ\"/>\n",
+      (k % 2 == 0 ? yellow : "#000000"), c, c,
+      c + r * sin(a), c - r * cos(a), r, r, c + r * sin(b), c - r * cos(b)
+  }
+  print "</svg>"
+}' > "$OUT/icon.svg"
+
+for size in 16 22 24 32 48 64 128 256; do
+  rsvg-convert --width "$size" --height "$size" "$OUT/icon.svg" \
+      --output "$OUT/icon-$size.png"
+done

@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libbenchmark-dev libx11-dev
   xvfb xauth
   fonts-dejavu-core fonts-liberation2
+  adwaita-qt6 poppler-utils
+  desktop-file-utils appstream
   "$@"
 )
 

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks what a desktop reads from it: the program,
+# the desktop entry and the AppStream metainfo (each through its own validator), the themed icons
+# and the licence.
+#   check_installed.sh BUILD_DIR APP_ID VERSION ICON_SIZES...
+set -euo pipefail
+
+build=$1 app_id=$2 version=$3
+shift 3
+icon_sizes=("$@")
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# Width and height from a PNG's header.
+png_size() {
+  od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }'
+}
+
+desktop_entry=$prefix/share/applications/$app_id.desktop
+metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+icons=$prefix/share/icons/hicolor
+
+[[ -x $prefix/bin/brevando ]] || fail "bin/brevando is missing or not executable"
+[[ -s $prefix/share/doc/brevando/copyright ]] || fail "share/doc/brevando/copyright is missing"
+[[ -s $icons/scalable/apps/$app_id.svg ]] || fail "the scalable icon is missing"
+for size in "${icon_sizes[@]}"; do
+  png=$icons/${size}x${size}/apps/$app_id.png
+  if [[ ! -s $png ]]; then
+    fail "the ${size}x${size} icon is missing"
+  elif [[ $(png_size "$png") != "${size}x${size}" ]]; then
+    fail "the ${size}x${size} icon is $(png_size "$png")"
+  fi
+done
+
+# The validators: any message at all counts, warnings included.
+if ! report=$(desktop-file-validate --no-hints "$desktop_entry" 2>&1) || [[ -n $report ]]; then
+  fail "desktop-file-validate: $report"
+fi
+if ! report=$(appstreamcli validate --no-net --pedantic --no-color "$metainfo" 2>&1); then
+  fail "appstreamcli validate: $report"
+fi
+
+# What the desktop entry and the metainfo say of the program.
+entry_value() {
+  sed -n "s/^$1=//p" "$desktop_entry"
+}
+[[ $(entry_value Exec) == brevando ]] || fail "Exec is '$(entry_value Exec)'"
+[[ $(entry_value Icon) == "$app_id" ]] || fail "Icon is '$(entry_value Icon)'"
+[[ $(entry_value StartupWMClass) == Brevando ]] || fail "StartupWMClass does not match the window"
+[[ -n $(entry_value 'Name\[bg\]') && -n $(entry_value 'Comment\[bg\]') ]] ||
+  fail "no Bulgarian Name or Comment"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+  fail "the metainfo does not launch $app_id.desktop"
+grep -q '<summary xml:lang="bg">' "$metainfo" || fail "the metainfo has no Bulgarian summary"
+
+((failures == 0)) && echo "installed files of $app_id $version: all present and valid"
+exit $((failures > 0))
