@@ -17,15 +17,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "heat loss through the partitions of a building
- Brevando computes the heat loss through the walls, ceilings and windows of a
- building. A partition is described by its length and height and by its
- layers, each a material from a built-in catalogue of 22 building materials and
- a thickness in centimetres. The program works out the partition's
- heat-transfer coefficient U and the power that escapes through it at the
- given inside and outside temperatures, and adds up the losses of all
- partitions in kilowatts.
- .
- The window is in Bulgarian. The program reads and writes no files.")
+    "Brevando computes the heat loss through the walls, ceilings and windows of a
+building. A partition is described by its length and height and by its layers,
+each a material from a built-in catalogue of 22 building materials and a
+thickness in centimetres. The program works out the partition's heat-transfer
+coefficient U and the power that escapes through it at the given inside and
+outside temperatures, and adds up the losses of all partitions in kilowatts.
+
+The window is in Bulgarian. The program reads and writes no files.")
 
 include(CPack)

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Builds the Debian package with cpack, installs it (with apt-get as root, which runs dpkg -i and
+# fetches any missing dependency; otherwise unpacked with dpkg -x into a scratch root), starts the
+# installed program on a virtual X screen, waits for its window to be mapped and checks that its
+# window class is the one the desktop entry names; then removes the package again.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [[ "${1:-}" == "--on-screen" ]]; then
+  program=$2 wm_class=$3
+  "$program" &
+  pid=$!
+  trap 'kill "$pid" 2>/dev/null || true' EXIT
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^ Brevando$' | head -n 1) || {
+    echo "FAIL: no window of $program was mapped within 30 s" >&2
+    exit 1
+  }
+  classes=$(xprop -id "$window" WM_CLASS)
+  echo "mapped window $window: $classes"
+  [[ $classes == *"\"$wm_class\""* ]] || {
+    echo "FAIL: the window's class is not $wm_class" >&2
+    exit 1
+  }
+  exit 0
+fi
+
+scripts/setup.sh dpkg-dev xdotool x11-utils
+cmake --preset default >/dev/null
+cmake --build --preset default --parallel 6 --target brevando
+
+build=build/default
+rm -f "$build"/brevando_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+package=$(ls "$build"/brevando_*.deb)
+echo "built $package"
+depends=$(dpkg-deb --field "$package" Depends)
+echo "Depends: $depends"
+[[ $depends == *libqt6widgets6* ]] || {
+  echo "FAIL: the package does not depend on Qt Widgets" >&2
+  exit 1
+}
+
+scratch=$(mktemp -d)
+if [[ $(id -u) -eq 0 ]]; then
+  apt=(apt-get -o DPkg::Lock::Timeout=900 -qq -y --no-install-recommends)
+  trap '"${apt[@]}" remove brevando >/dev/null; rm -rf "$scratch"' EXIT
+  "${apt[@]}" install "$(realpath "$package")" >/dev/null
+  root=
+else
+  trap 'rm -rf "$scratch"' EXIT
+  dpkg -x "$package" "$scratch"
+  root=$scratch
+fi
+
+app_id=$(dpkg-deb --contents "$package" | sed -n 's|.*/usr/share/applications/\(.*\)\.desktop$|\1|p')
+desktop_entry=$root/usr/share/applications/$app_id.desktop
+desktop-file-validate --no-hints "$desktop_entry"
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
+
+xvfb-run -a -s "-screen 0 1024x768x24" "$0" --on-screen "$root/usr/bin/brevando" "$wm_class"
+echo "package test passed: $(basename "$package")"
