@@ -1,0 +1,287 @@
+// The results leaving the program: the context menu of the results list, the copy key, the text
+// put on the clipboard, and the printed page read back from a PDF file. Each case runs on a list
+// widget and on a list view over a string model, the two ways the results list can be held.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListView>
+#include <QListWidget>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringListModel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "results_export.h"
+
+using namespace brevando;
+
+namespace {
+
+enum class ListKind { Widget, View };
+
+const QStringList Block = {
+    " ",
+    "-----Преграда-----",
+    " ",
+    "Азбестов картон:",
+    "   L = 5 m,   W/H = 2.5 m,  D = 0.25m.",
+    "Вата:",
+    "   L = 5 m,   W/H = 2.5 m,  D = 0.1m.",
+    " ",
+    "Загуби:  102 W",
+};
+
+QFont WindowFont(qreal points, bool bold = false) {
+  QFont font;
+  font.setFamilies({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+// The results frame as the window has it: the list, the caption of the total and the total.
+class ResultsFrame {
+ public:
+  ResultsFrame(ListKind kind, const QStringList& lines, const QString& total) {
+    frame_->setFont(WindowFont(9.75));
+    if (kind == ListKind::Widget) {
+      auto* widget = new QListWidget(frame_);
+      widget->addItems(lines);
+      list_ = widget;
+    } else {
+      auto* view = new QListView(frame_);
+      view->setModel(new QStringListModel(lines, view));
+      list_ = view;
+    }
+    list_->setObjectName("List2");
+    list_->setFont(WindowFont(8.25));
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setGeometry(16, 32, 289, 394);
+    caption_->setFont(WindowFont(9.75));
+    total_->setFont(WindowFont(12, true));
+    total_->setText(total);
+    window_.resize(321, 537);
+    window_.show();
+    export_ = std::make_unique<ResultsExport>(*list_, *frame_, *caption_, *total_);
+  }
+
+  QAbstractItemView& list() { return *list_; }
+  ResultsExport& exporter() { return *export_; }
+
+  void Select(int row) {
+    list_->selectionModel()->select(list_->model()->index(row, 0),
+                                    QItemSelectionModel::ClearAndSelect);
+  }
+
+  QPoint LinePosition(int row) { return list_->visualRect(list_->model()->index(row, 0)).center(); }
+
+ private:
+  QWidget window_;
+  QGroupBox* frame_ = new QGroupBox("Загуби от всяка преграда (прозорец, стена..)", &window_);
+  QLabel* caption_ = new QLabel("Общо загуби на мощност:", frame_);
+  QLabel* total_ = new QLabel(frame_);
+  QAbstractItemView* list_ = nullptr;
+  std::unique_ptr<ResultsExport> export_;
+};
+
+struct MenuSeen {
+  QStringList commands;
+  QList<bool> enabled;
+};
+
+// Opens the list's context menu at a line, as the right mouse button does, reads it and picks
+// command (or closes it when command is empty); then runs whatever comes up next through then.
+MenuSeen OpenMenu(ResultsFrame& frame, int row, const QString& command,
+                  std::function<void()> then = {}) {
+  MenuSeen seen;
+  QWidget* viewport = frame.list().viewport();
+  const QPoint at = frame.LinePosition(row);
+  QTest::mousePress(viewport, Qt::RightButton, {}, at);
+  QTest::mouseRelease(viewport, Qt::RightButton, {}, at);
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* action : menu->actions()) {
+      seen.commands << action->text();
+      seen.enabled << action->isEnabled();
+      if (action->text() == command) menu->setActiveAction(action);
+    }
+    if (then) QTimer::singleShot(0, then);
+    QTest::keyClick(menu, command.isEmpty() ? Qt::Key_Escape : Qt::Key_Return);
+  });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+  QApplication::sendEvent(viewport, &event);
+  return seen;
+}
+
+// The words of each line of text, blank lines left out.
+QStringList Words(const QString& text) {
+  QStringList lines;
+  for (const QString& line : text.split('\n')) {
+    const QString words = line.simplified();
+    if (!words.isEmpty()) lines << words;
+  }
+  return lines;
+}
+
+QString Run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+void AddKinds(const char* name, const std::function<void(QTestData&)>& row) {
+  row(QTest::newRow(qPrintable(QString("list widget: ") + name)) << ListKind::Widget);
+  row(QTest::newRow(qPrintable(QString("list view: ") + name)) << ListKind::View);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(ListKind)
+
+class ResultsExportTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { QGuiApplication::clipboard()->setText("before"); }
+
+  void copiedText_data() {
+    QTest::addColumn<ListKind>("kind");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("selected");  // -1: none
+    QTest::addColumn<QString>("expected");
+    const QString all = Block.join('\n');
+    AddKinds("nothing selected: every line", [&](QTestData& row) { row << Block << -1 << all; });
+    AddKinds("the loss line selected",
+             [&](QTestData& row) { row << Block << 8 << QString("Загуби:  102 W"); });
+    AddKinds("a blank line selected", [&](QTestData& row) { row << Block << 0 << QString(" "); });
+    AddKinds("an empty list", [&](QTestData& row) { row << QStringList() << -1 << QString(); });
+  }
+
+  void copiedText() {
+    QFETCH(ListKind, kind);
+    QFETCH(QStringList, lines);
+    QFETCH(int, selected);
+    QFETCH(QString, expected);
+    ResultsFrame frame(kind, lines, "");
+    if (selected >= 0) frame.Select(selected);
+    QCOMPARE(ResultsText(frame.list()), expected);
+    frame.list().setFocus();
+    QTest::keyClick(&frame.list(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+  }
+
+  // The right button opens the menu without changing the selection, so "Копирай" takes every
+  // line here.
+  void menuCopiesEveryLineWhenNoneIsSelected_data() {
+    QTest::addColumn<ListKind>("kind");
+    AddKinds("worked partition", [](QTestData&) {});
+  }
+
+  void menuCopiesEveryLineWhenNoneIsSelected() {
+    QFETCH(ListKind, kind);
+    ResultsFrame frame(kind, Block, "0.102 kW");
+    const MenuSeen seen = OpenMenu(frame, 4, "Копирай");
+    QCOMPARE(seen.commands, QStringList({"Копирай", "Печат..."}));
+    QCOMPARE(seen.enabled, QList<bool>({true, true}));
+    QVERIFY(frame.list().selectionModel()->selectedIndexes().isEmpty());
+    QCOMPARE(QGuiApplication::clipboard()->text(), Block.join('\n'));
+  }
+
+  void menuOfAnEmptyListOffersNothing() {
+    ResultsFrame frame(ListKind::Widget, {}, "");
+    const MenuSeen seen = OpenMenu(frame, 0, "");
+    QCOMPARE(seen.commands, QStringList({"Копирай", "Печат..."}));
+    QCOMPARE(seen.enabled, QList<bool>({false, false}));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
+  }
+
+  void printCommandOpensThePrintDialog() {
+    ResultsFrame frame(ListKind::Widget, Block, "0.102 kW");
+    QString dialogSeen;
+    OpenMenu(frame, 1, "Печат...", [&] {
+      if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+        dialogSeen = dialog->metaObject()->className();
+        dialog->reject();
+      }
+    });
+    QCOMPARE(dialogSeen, QString("QPrintDialog"));
+  }
+
+  void printedPage_data() {
+    QTest::addColumn<ListKind>("kind");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QStringList>("expected");
+    const QString heading = "Brevando — Загуби от всяка преграда (прозорец, стена..)";
+    QStringList withTotal = QStringList{heading} + Words(Block.join('\n'));
+    const QStringList withoutTotal = withTotal;
+    withTotal << "Общо загуби на мощност:"
+              << "0.102 kW";
+    AddKinds("with the total", [&](QTestData& row) { row << QString("0.102 kW") << withTotal; });
+    AddKinds("total cleared", [&](QTestData& row) { row << QString(" ") << withoutTotal; });
+  }
+
+  void printedPage() {
+    QFETCH(ListKind, kind);
+    QFETCH(QString, total);
+    QFETCH(QStringList, expected);
+    ResultsFrame frame(kind, Block, total);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("results.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    PrintResults(frame.exporter().Page(), printer);
+    QCOMPARE(Words(Run("pdftotext", {"-layout", pdf, "-"})), expected);
+  }
+
+  void longResultsRunOverSeveralSheets() {
+    QStringList lines;
+    for (int partition = 0; partition < 20; ++partition) lines += Block;
+    ResultsFrame frame(ListKind::View, lines, "2.04 kW");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("results.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    PrintResults(frame.exporter().Page(), printer);
+    const QStringList words = Words(Run("pdftotext", {"-layout", pdf, "-"}));
+    QCOMPARE(words.count("Загуби: 102 W"), 20);
+    QCOMPARE(words.last(), QString("2.04 kW"));
+    QVERIFY(Run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+[2-9]")));
+  }
+
+  // The heading and lines in the window's sans-serif font, the total in its bold.
+  void printedPageUsesTheWindowsFonts() {
+    ResultsFrame frame(ListKind::Widget, Block, "0.102 kW");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("results.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    PrintResults(frame.exporter().Page(), printer);
+    const QString fonts = Run("pdffonts", {pdf});
+    const QString family = QFontInfo(frame.list().font()).family().remove(' ');
+    // A font's name stands at the start of its line, after a subset tag if there is one.
+    const auto embedded = [&](const QString& name) {
+      return fonts.contains(QRegularExpression("^([A-Z]{6}\\+)?" + name + "\\s",
+                                               QRegularExpression::MultilineOption));
+    };
+    QVERIFY2(embedded(family), qPrintable(fonts));
+    QVERIFY2(embedded(family + "-Bold"), qPrintable(fonts));
+  }
+};
+
+QTEST_MAIN(ResultsExportTest)
+#include "results_export_test.moc"
