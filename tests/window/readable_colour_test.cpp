@@ -55,9 +55,9 @@ class ReadableColourTest : public QObject {
     // One step of lightness back towards the original falls short of the ratio.
     const QColor hsl = readable.toHsl();
     const int back = hsl.lightness() < ink.toHsl().lightness() ? 1 : -1;
-    const QColor lessChanged =
+    const QColor less_changed =
         QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), hsl.lightness() + back);
-    QVERIFY(ContrastRatio(lessChanged, background) < 4.5);
+    QVERIFY(ContrastRatio(less_changed, background) < 4.5);
   }
 };
 

@@ -209,14 +209,14 @@ class ResultsExportTest : public QObject {
 
   void printCommandOpensThePrintDialog() {
     ResultsFrame frame(ListKind::Widget, Block, "0.102 kW");
-    QString dialogSeen;
+    QString dialog_seen;
     OpenMenu(frame, 1, "Печат...", [&] {
       if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
-        dialogSeen = dialog->metaObject()->className();
+        dialog_seen = dialog->metaObject()->className();
         dialog->reject();
       }
     });
-    QCOMPARE(dialogSeen, QString("QPrintDialog"));
+    QCOMPARE(dialog_seen, QString("QPrintDialog"));
   }
 
   void printedPage_data() {
@@ -224,12 +224,12 @@ class ResultsExportTest : public QObject {
     QTest::addColumn<QString>("total");
     QTest::addColumn<QStringList>("expected");
     const QString heading = "Brevando — Загуби от всяка преграда (прозорец, стена..)";
-    QStringList withTotal = QStringList{heading} + Words(Block.join('\n'));
-    const QStringList withoutTotal = withTotal;
-    withTotal << "Общо загуби на мощност:"
+    QStringList with_total = QStringList{heading} + Words(Block.join('\n'));
+    const QStringList without_total = with_total;
+    with_total << "Общо загуби на мощност:"
               << "0.102 kW";
-    AddKinds("with the total", [&](QTestData& row) { row << QString("0.102 kW") << withTotal; });
-    AddKinds("total cleared", [&](QTestData& row) { row << QString(" ") << withoutTotal; });
+    AddKinds("with the total", [&](QTestData& row) { row << QString("0.102 kW") << with_total; });
+    AddKinds("total cleared", [&](QTestData& row) { row << QString(" ") << without_total; });
   }
 
   void printedPage() {
