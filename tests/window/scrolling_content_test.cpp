@@ -1,0 +1,90 @@
+// The window on the screen at hand: exactly its content's size where the screen holds it, and
+// scrolling to every control where it does not. SCREEN says which the test runs on: "large" (the
+// offscreen platform at scale 1) or "small" (Xvfb at 1024x600 with QT_SCALE_FACTOR=1.5).
+
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QtTest>
+#include <array>
+
+#include "scrolling_content.h"
+
+using namespace brevando;
+
+namespace {
+
+const QSize ContentSize(741, 586);
+
+// A fixed-size window with a field near each corner of its content and one in the middle.
+struct FittedWindow {
+  FittedWindow() {
+    const std::array<QPoint, 5> corners = {{{8, 8}, {650, 8}, {330, 290}, {8, 560}, {650, 560}}};
+    for (const QPoint& corner : corners) {
+      auto* field = new QLineEdit(&area->Content());
+      field->setGeometry(QRect(corner, QSize(80, 19)));
+      fields << field;
+    }
+    window.show();
+  }
+  QWidget window;
+  ScrollingContent* area = new ScrollingContent(window, ContentSize);
+  QList<QLineEdit*> fields;
+};
+
+bool SmallScreen() {
+  return qEnvironmentVariable("SCREEN") == "small";
+}
+
+bool WhollyInView(const QScrollArea& area, const QWidget& control) {
+  const QRect seen(control.mapTo(area.viewport(), QPoint(0, 0)), control.size());
+  return area.viewport()->rect().contains(seen);
+}
+
+}  // namespace
+
+class ScrollingContentTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void screenIsAsRegistered() {
+    const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QVERIFY2(!qEnvironmentVariableIsEmpty("SCREEN"), "run with SCREEN=large or SCREEN=small");
+    QCOMPARE(available.width() < ContentSize.width() || available.height() < ContentSize.height(),
+             SmallScreen());
+  }
+
+  void windowFitsTheScreenAndCannotBeResized() {
+    FittedWindow fitted;
+    QVERIFY(QTest::qWaitForWindowExposed(&fitted.window));
+    const QSize available = fitted.window.screen()->availableGeometry().size();
+    const QSize expected = SmallScreen() ? ContentSize.boundedTo(available) : ContentSize;
+    QTRY_COMPARE(fitted.window.size(), expected);
+    QCOMPARE(fitted.window.minimumSize(), expected);
+    QCOMPARE(fitted.window.maximumSize(), expected);
+    QCOMPARE(fitted.area->horizontalScrollBar()->isVisible(),
+             SmallScreen() && available.width() < ContentSize.width());
+    QCOMPARE(fitted.area->verticalScrollBar()->isVisible(),
+             SmallScreen() && available.height() < ContentSize.height());
+  }
+
+  // Tab and Shift+Tab, and a field given the focus by the program, bring each into view.
+  void focusBringsEachFieldIntoView() {
+    FittedWindow fitted;
+    fitted.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fitted.window));
+    fitted.fields.front()->setFocus();
+    for (int step = 1; step < fitted.fields.size(); ++step) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), fitted.fields[step]);
+      QVERIFY2(WhollyInView(*fitted.area, *fitted.fields[step]), qPrintable(QString::number(step)));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(WhollyInView(*fitted.area, *fitted.fields[fitted.fields.size() - 2]));
+    fitted.fields.front()->setFocus();
+    QVERIFY(WhollyInView(*fitted.area, *fitted.fields.front()));
+  }
+};
+
+QTEST_MAIN(ScrollingContentTest)
+#include "scrolling_content_test.moc"

@@ -1,0 +1,73 @@
+#include "scrolling_content.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace brevando {
+
+// Room shown around a control scrolled into view, for its focus frame.
+constexpr int FocusMargin = 4;
+
+ScrollingContent::ScrollingContent(QWidget& window, QSize content_size)
+    : QScrollArea(&window), window_(window), content_size_(content_size) {
+  auto* content = new QWidget;
+  content->setFixedSize(content_size);
+  setWidget(content);
+  setFrameShape(QFrame::NoFrame);
+  setFocusPolicy(Qt::NoFocus);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+  auto* layout = new QVBoxLayout(&window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(this);
+
+  window.installEventFilter(this);
+  connect(qApp, &QApplication::focusChanged, this,
+          [this](QWidget*, QWidget* focus) { ShowFocus(focus); });
+  FitWindow();
+}
+
+QWidget& ScrollingContent::Content() const {
+  return *widget();
+}
+
+bool ScrollingContent::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &window_ && event->type() == QEvent::Show) FollowScreen();
+  return QScrollArea::eventFilter(watched, event);
+}
+
+// The screen and its free area are known once the window exists on a screen; both may change.
+void ScrollingContent::FollowScreen() {
+  QWindow* handle = window_.windowHandle();
+  if (!handle) return;
+  connect(handle, &QWindow::screenChanged, this, &ScrollingContent::FitWindow,
+          Qt::UniqueConnection);
+  FitWindow();
+  const QRect available = window_.screen()->availableGeometry();
+  if (window_.size() != content_size_ && !available.contains(window_.frameGeometry())) {
+    window_.move(available.topLeft());
+  }
+}
+
+void ScrollingContent::FitWindow() {
+  QScreen* screen = window_.screen();
+  disconnect(screen_area_);
+  screen_area_ =
+      connect(screen, &QScreen::availableGeometryChanged, this, &ScrollingContent::FitWindow);
+  const QSize frame = window_.frameGeometry().size() - window_.geometry().size();
+  window_.setFixedSize(content_size_.boundedTo(screen->availableGeometry().size() - frame));
+}
+
+void ScrollingContent::ShowFocus(QWidget* focus) {
+  if (!focus || !widget()->isAncestorOf(focus)) return;
+  // The whole control, not only a text cursor inside it as ensureWidgetVisible() would.
+  const QRect control(focus->mapTo(widget(), QPoint(0, 0)), focus->size());
+  ensureVisible(control.center().x(), control.center().y(), control.width() / 2 + FocusMargin,
+                control.height() / 2 + FocusMargin);
+}
+
+}  // namespace brevando

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QMetaObject>
+#include <QScrollArea>
+#include <QSize>
+
+namespace brevando {
+
+// The window's content, laid out in fixed pixels. On a screen whose available area holds the
+// content, the window is exactly the content's size and nothing scrolls. On a smaller one the
+// window shrinks to the available area and the content scrolls, following the focus, so that
+// every control can still be reached. Either way the user cannot resize the window.
+class ScrollingContent : public QScrollArea {
+ public:
+  ScrollingContent(QWidget& window, QSize content_size);
+
+  QWidget& Content() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FitWindow();
+  void FollowScreen();
+  void ShowFocus(QWidget* focus);
+
+  QWidget& window_;
+  QSize content_size_;
+  QMetaObject::Connection screen_area_;
+};
+
+}  // namespace brevando
