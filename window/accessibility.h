@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+class QWidget;
+
+namespace brevando {
+
+// The window's control of that name.
+using ControlNamed = std::function<QWidget&(std::string_view name)>;
+
+// Gives a screen reader what the eye reads from the layout: each number field and the chooser is
+// named by its label (name and unit, without the blanks between them) and has it as its buddy;
+// the layer count and the total are described by the captions before them; the picture and the
+// two lists have names, the picture a description of its formulas, and the two "Изчисти" buttons
+// say what each clears. The catalogue list List1, which is never shown, leaves the tree.
+void DescribeForScreenReaders(const ControlNamed& control);
+
+}  // namespace brevando
