@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds Brevando, opens its window on a virtual X screen, enters and calculates one partition as a
-# user would (mouse clicks and key strokes through xdotool), sums the losses and saves the window
-# as docs/screenshot.png.
+# Builds Brevando and, for each scale factor 1, 1.5 and 2, opens its window on a virtual X screen,
+# enters and calculates one partition as a user would (mouse clicks and key strokes through
+# xdotool), sums the losses and saves the window as build/screenshots/scale-N.png. The one at
+# scale 1 becomes docs/screenshot.png (the README's and the AppStream screenshot), the one at
+# scale 2 docs/screenshot-scale2.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,21 +11,33 @@ if [[ "${1:-}" != "--on-screen" ]]; then
   scripts/setup.sh xdotool imagemagick
   cmake --preset default >/dev/null
   cmake --build --preset default --target brevando
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$0" --on-screen
+  mkdir -p build/screenshots
+  for scale in 1 1.5 2; do
+    QT_SCALE_FACTOR=$scale xvfb-run -a -s "-screen 0 1600x1280x24 -dpi 96" \
+      "$0" --on-screen "$scale" "build/screenshots/scale-$scale.png"
+  done
+  cp build/screenshots/scale-1.png docs/screenshot.png
+  cp build/screenshots/scale-2.png docs/screenshot-scale2.png
+  echo "Saved docs/screenshot.png and docs/screenshot-scale2.png"
+  exit 0
 fi
 
-# From here on: inside the virtual screen.
+# From here on: inside the virtual screen, at the scale factor given.
+scale=$2 out=$3
 build/default/app/brevando &
 program=$!
 trap 'kill "$program" 2>/dev/null || true' EXIT
 
-window=$(xdotool search --sync --onlyvisible --name '^ Brevando$' | head -n 1)
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^ Brevando$' | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$window")"  # sets X and Y of the client area
 sleep 1
 
-# Clicks at a point given in the window's client area, in pixels.
+# Clicks at a point given in the window's own units (the pixels of scale 1).
 click() {
-  xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1
+  local x y
+  x=$(awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }')
+  y=$(awk -v v="$2" -v s="$scale" 'BEGIN { printf "%d", v * s }')
+  xdotool mousemove --sync $((X + x)) $((Y + y)) click 1
   sleep 0.2
 }
 type_text() {
@@ -53,8 +67,8 @@ click "${command4[@]}"
 
 click "${command1[@]}"
 click "${command2[@]}"
-xdotool mousemove $((X + 700)) $((Y + 600))
+xdotool mousemove $((X + WIDTH - 20)) $((Y + HEIGHT - 10))
 sleep 0.5
 
-/usr/bin/import -window "$window" docs/screenshot.png
-echo "Saved docs/screenshot.png"
+/usr/bin/import -window "$window" "$out"
+echo "Saved $out"
