@@ -1,6 +1,8 @@
 #include "accessibility.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <array>
 
 #include "qt_text.h"
@@ -70,6 +72,8 @@ void NameByLabel(const ControlNamed& control, const LabelledField& row) {
     spoken += QLatin1Char(' ') + LabelText(unit);
   }
   field.setAccessibleName(spoken);
+  if (auto* chooser = qobject_cast<QComboBox*>(&field))
+    chooser->lineEdit()->setAccessibleName(spoken);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QPixmap>
 #include <QPushButton>
 #include <QString>
 #include <algorithm>
@@ -15,14 +14,16 @@
 #include <variant>
 #include <vector>
 
+#include "accessibility.h"
 #include "catalogue.h"
 #include "list_box.h"
+#include "formula_picture.h"
 #include "qt_text.h"
+#include "readable_colour.h"
+#include "results_export.h"
 
 namespace brevando {
 namespace {
-
-const QString FormulaPicture = QStringLiteral(":/formula.gif");
 
 QRect Pixels(const TwipRect& rect) {
   return {brevando::Pixels(rect.left), brevando::Pixels(rect.top), brevando::Pixels(rect.width),
@@ -68,6 +69,16 @@ void CopyRole(QPalette& palette, QPalette::ColorRole to, QPalette::ColorRole fro
   }
 }
 
+// A title-bar colour as text on the window: the palette's colour of that role, darkened (or, on a
+// dark theme, lightened) in its own hue until it reads against the window's background.
+void SetReadableText(QPalette& palette, QPalette::ColorRole from) {
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(
+        group, QPalette::WindowText,
+        ReadableOn(palette.color(group, from), palette.color(group, QPalette::Window)));
+  }
+}
+
 // Qt hands a frame's WindowText, its caption colour, down to everything inside the frame, so
 // every control states its own.
 QPalette PaletteFor(ColourRole role, const QPalette& window) {
@@ -77,10 +88,10 @@ QPalette PaletteFor(ColourRole role, const QPalette& window) {
     case ColourRole::Default:
       break;
     case ColourRole::ActiveTitleBar:
-      CopyRole(palette, QPalette::WindowText, QPalette::Highlight);
+      SetReadableText(palette, QPalette::Highlight);
       break;
     case ColourRole::InactiveTitleBar:
-      CopyRole(palette, QPalette::WindowText, QPalette::Dark);
+      SetReadableText(palette, QPalette::Dark);
       break;
     case ColourRole::Red:
       palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
@@ -100,14 +111,6 @@ QLabel* MakeLabel(const QString& caption, TextAlignment alignment, QWidget* pare
   // Labels lie beneath the other controls: Command4 covers the right ends of Label6 and Label7.
   label->lower();
   return label;
-}
-
-QLabel* MakePicture(QWidget* parent) {
-  auto* picture = new QLabel(parent);
-  picture->setPixmap(QPixmap(FormulaPicture));
-  picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  picture->setFocusPolicy(Qt::StrongFocus);
-  return picture;
 }
 
 QLineEdit* MakeTextBox(QWidget* parent) {
@@ -160,7 +163,7 @@ QWidget* MakeControl(const ControlLayout& row, QWidget* parent, Form1Controls& c
     case ControlKind::ListBox:
       return Keep(controls.lists, row.handle, MakeListBox(parent));
     case ControlKind::PictureBox:
-      return MakePicture(parent);
+      return new FormulaPicture(parent);
     case ControlKind::CommandButton:
       return Keep(controls.buttons, row.handle, MakeButton(caption, parent));
   }
@@ -193,12 +196,17 @@ Form1Controls BuildControls(QWidget& form) {
   Form1Controls controls;
   std::map<std::string_view, QWidget*> containers{{"", &form}};
   std::vector<std::pair<int, QWidget*>> built;
+  std::map<std::string_view, QWidget*> named;
   for (const ControlLayout& row : Form1Layout) {
     QWidget* control = MakeControl(row, containers.at(row.container), controls);
     Place(*control, row, window);
     if (row.kind == ControlKind::Frame) containers.emplace(row.name, control);
     built.emplace_back(row.tab, control);
+    named.emplace(row.name, control);
   }
+  const auto control_named = [&named](std::string_view name) -> QWidget& {
+    return *named.at(name);
+  };
 
   ListBoxView& catalogue = controls[ListBox::List1];
   const std::vector<std::u16string_view> lines(MaterialCatalogue.begin(), MaterialCatalogue.end());
@@ -207,6 +215,9 @@ Form1Controls BuildControls(QWidget& form) {
   catalogue.hide();
 
   SetTabOrder(std::move(built));
+  DescribeForScreenReaders(control_named);
+  new ResultsExport(controls[ListBox::List2], dynamic_cast<QGroupBox&>(control_named("Frame2")),
+                    dynamic_cast<QLabel&>(control_named("Label8")), controls[Label::Label9]);
   return controls;
 }
 

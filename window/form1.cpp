@@ -15,25 +15,35 @@
 #include "losses_sum.h"
 #include "partition.h"
 #include "qt_text.h"
+#include "scrolling_content.h"
 #include "start_and_clear.h"
 
 namespace brevando {
 namespace {
 
-const QString WindowIcon = QStringLiteral(":/icon.png");
+// The window icon of the layout, and the same disc drawn at the theme's sizes for title bars and
+// task switchers on dense screens.
+QIcon WindowIcon() {
+  QIcon icon(QStringLiteral(":/icon.png"));
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));
+  }
+  return icon;
+}
 
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
   setObjectName(ToQString(Form1Window.name));
   setWindowTitle(ToQString(Form1Window.caption));
-  setWindowIcon(QIcon(WindowIcon));
+  setWindowIcon(WindowIcon());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(Pixels(Form1Window.client_width), Pixels(Form1Window.client_height));
+  auto* content = new ScrollingContent(
+      *this, QSize(Pixels(Form1Window.client_width), Pixels(Form1Window.client_height)));
 
-  controls_ = BuildControls(*this);
+  controls_ = BuildControls(content->Content());
   ConnectButtons();
   InstallKeyPressHooks();
   Form_Load(*this, layers_);

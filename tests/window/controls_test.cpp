@@ -8,6 +8,7 @@
 
 #include "catalogue.h"
 #include "form1_driver.h"
+#include "readable_colour.h"
 #include "table_row.h"
 
 using namespace brevando;
@@ -286,7 +287,8 @@ class ControlsTest : public QObject {
   }
 
   // What the eye sees: text pixels in the colour of the control's role, and never a frame's
-  // caption colour on a control inside it.
+  // caption colour on a control inside it. The title-bar colours are shown in the shade of their
+  // hue that reads at 4.5:1 against the window.
   void textColours_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPalette::ColorRole>("role");
@@ -310,11 +312,19 @@ class ControlsTest : public QObject {
     OpenForm1 form;
     QVERIFY(form.active());
     const QPalette window = QApplication::palette();
-    const QColor expected = role == QPalette::NoRole ? fixed : window.color(role);
+    const QColor background = window.color(QPalette::Window);
+    const bool title_bar = role == QPalette::Highlight || role == QPalette::Dark;
+    const QColor expected = role == QPalette::NoRole ? fixed
+                            : title_bar              ? ReadableOn(window.color(role), background)
+                                                     : window.color(role);
     QWidget& control = Find(*form, name);
     const QImage image = control.grab(QRect(0, 0, control.width(), 20)).toImage();
-    const QColor ink = StrongestInk(image, window.color(QPalette::Window));
+    const QColor ink = StrongestInk(image, background);
     QVERIFY2(ColourDistance(ink, expected) < 40 * 40, qPrintable(ink.name()));
+    if (title_bar) {
+      const QColor text = control.palette().color(QPalette::WindowText);
+      QVERIFY2(ContrastRatio(text, background) >= ReadableContrast, qPrintable(text.name()));
+    }
     for (auto other : {QPalette::WindowText, QPalette::Highlight, QPalette::Dark}) {
       if (window.color(other) == expected) continue;
       QVERIFY2(ColourDistance(ink, expected) < ColourDistance(ink, window.color(other)),
