@@ -103,11 +103,27 @@ QPalette PaletteFor(ColourRole role, const QPalette& window) {
   return palette;
 }
 
+// A field's name stops this far short of its box, as its unit starts this far beyond it.
+constexpr int FieldNameGap = 2;
+
+Qt::Alignment AlignmentOf(TextAlignment alignment) {
+  switch (alignment) {
+    case TextAlignment::Left:
+      break;
+    case TextAlignment::Centre:
+      return Qt::AlignTop | Qt::AlignHCenter;
+    case TextAlignment::FieldName:
+      return Qt::AlignTop | Qt::AlignRight;
+    case TextAlignment::FieldUnit:
+      break;
+  }
+  return Qt::AlignTop | Qt::AlignLeft;
+}
+
 QLabel* MakeLabel(const QString& caption, TextAlignment alignment, QWidget* parent) {
   auto* label = new QLabel(caption, parent);
   label->setTextFormat(Qt::PlainText);
-  label->setAlignment(Qt::AlignTop |
-                      (alignment == TextAlignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
+  label->setAlignment(AlignmentOf(alignment));
   // Labels lie beneath the other controls: Command4 covers the right ends of Label6 and Label7.
   label->lower();
   return label;
@@ -170,11 +186,22 @@ QWidget* MakeControl(const ControlLayout& row, QWidget* parent, Form1Controls& c
   return nullptr;
 }
 
+// A field label's piece is as tall as its box and in the box's font; its text starts as far down
+// as a line edit centres its text, rounding the spare pixel downwards as QLineEdit does.
+void StandOnBoxTextLine(QLabel& piece, TextAlignment alignment) {
+  const int top = (piece.height() - piece.fontMetrics().height() + 1) / 2;
+  const int right = alignment == TextAlignment::FieldName ? FieldNameGap : 0;
+  piece.setContentsMargins(0, top, right, 0);
+}
+
 void Place(QWidget& widget, const ControlLayout& row, const QPalette& window) {
   widget.setObjectName(ToQString(row.name));
   widget.setGeometry(Pixels(row.rect));
   widget.setFont(FontFor(row.font));
   widget.setPalette(PaletteFor(row.colour, window));
+  if (row.alignment == TextAlignment::FieldName || row.alignment == TextAlignment::FieldUnit) {
+    StandOnBoxTextLine(dynamic_cast<QLabel&>(widget), row.alignment);
+  }
 }
 
 // The built controls in the order of their places, skipping those that never take the focus.

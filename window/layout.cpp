@@ -8,6 +8,9 @@ namespace {
 
 constexpr auto WindowFont = FontRole::WindowDefault;
 constexpr auto TitleBar = ColourRole::ActiveTitleBar;
+constexpr auto Plain = ColourRole::Default;
+constexpr auto NamePiece = TextAlignment::FieldName;
+constexpr auto UnitPiece = TextAlignment::FieldUnit;
 constexpr ControlHandle Unreached{};
 
 }  // namespace
@@ -25,18 +28,19 @@ const std::array<ControlLayout, 37> Form1Layout = {{
 
     // In Frame1, the partition being entered. Each field label's pieces leave at least 4 pixels
     // beyond their text in Liberation Sans and in DejaVu Sans (Label5's name piece, which has the
-    // frame's edge and Text3 for bounds, 2 in DejaVu Sans).
-    {"Label3",      Label,         Unreached,        "Frame1",  7, {  15,  360,  945,  255}, u"Дължина:"},
+    // frame's edge and Text3 for bounds, 2 in DejaVu Sans). The pieces are as tall as their box,
+    // so that their text stands on the box's text line.
+    {"Label3",      Label,         Unreached,        "Frame1",  7, {  15,  360,  945,  285}, u"Дължина:", WindowFont, Plain, NamePiece},
     {"Text1",       TextBox,       TextBox::Text1,   "Frame1",  6, { 960,  360,  615,  285}, u""},
-    {"Label3Unit",  Label,         Unreached,        "Frame1",  7, {1605,  360,  720,  255}, u"(метри)"},
-    {"Label4",      Label,         Unreached,        "Frame1",  9, {2370,  360, 1710,  255}, u"Височина/Ширина:"},
+    {"Label3Unit",  Label,         Unreached,        "Frame1",  7, {1605,  360,  720,  285}, u"(метри)", WindowFont, Plain, UnitPiece},
+    {"Label4",      Label,         Unreached,        "Frame1",  9, {2370,  360, 1710,  285}, u"Височина/Ширина:", WindowFont, Plain, NamePiece},
     {"Text2",       TextBox,       TextBox::Text2,   "Frame1",  8, {4080,  360,  615,  285}, u""},
-    {"Label4Unit",  Label,         Unreached,        "Frame1",  9, {4725,  360,  720,  255}, u"(метри)"},
+    {"Label4Unit",  Label,         Unreached,        "Frame1",  9, {4725,  360,  720,  285}, u"(метри)", WindowFont, Plain, UnitPiece},
     {"Label2",      Label,         Unreached,        "Frame1",  5, { 120,  840, 3015,  255}, u"Избери материал:"},
     {"Combo1",      ComboBox,      Unreached,        "Frame1",  4, { 120, 1080, 5535,  360}, u"Combo1", FontRole::Chooser},
-    {"Label5",      Label,         Unreached,        "Frame1", 11, {  15, 1560,  945,  255}, u"Дебелина:"},
+    {"Label5",      Label,         Unreached,        "Frame1", 11, {  15, 1560,  945,  285}, u"Дебелина:", WindowFont, Plain, NamePiece},
     {"Text3",       TextBox,       TextBox::Text3,   "Frame1", 10, { 960, 1560,  615,  285}, u""},
-    {"Label5Unit",  Label,         Unreached,        "Frame1", 11, {1605, 1560, 1290,  255}, u"(Сантиметри)"},
+    {"Label5Unit",  Label,         Unreached,        "Frame1", 11, {1605, 1560, 1290,  285}, u"(Сантиметри)", WindowFont, Plain, UnitPiece},
     {"Label6",      Label,         Unreached,        "Frame1", 12, { 120, 2040, 4335,  255}, u"Ако преградата е многослойна (Картон-Вата-Тухли...)", WindowFont, ColourRole::Red},
     {"Command4",    CommandButton, Button::Command4, "Frame1", 20, {4320, 2040, 1455,  375}, u"Въведи Слоя..."},
     {"Label7",      Label,         Unreached,        "Frame1", 13, { 120, 2280, 4215,  255}, u"се въвеждат параметрите на всеки слой  отделно,", WindowFont, ColourRole::Red},
@@ -47,12 +51,12 @@ const std::array<ControlLayout, 37> Form1Layout = {{
     {"List3",       ListBox,       ListBox::List3,   "Frame1", 31, { 120, 3240, 5535, 1035}, u"", WindowFont, ColourRole::ButtonFace},
 
     // In Frame3, the temperatures.
-    {"Label10",     Label,         Unreached,        "Frame3", 24, {  15,  360,  705,  255}, u"Вътре:"},
+    {"Label10",     Label,         Unreached,        "Frame3", 24, {  15,  360,  705,  285}, u"Вътре:", WindowFont, Plain, NamePiece},
     {"Text4",       TextBox,       TextBox::Text4,   "Frame3", 23, { 720,  360,  495,  285}, u""},
-    {"Label10Unit", Label,         Unreached,        "Frame3", 24, {1245,  360,  930,  255}, u"(градуси)"},
-    {"Label11",     Label,         Unreached,        "Frame3", 26, {2235,  360,  525,  255}, u" Вън:"},
+    {"Label10Unit", Label,         Unreached,        "Frame3", 24, {1245,  360,  930,  285}, u"(градуси)", WindowFont, Plain, UnitPiece},
+    {"Label11",     Label,         Unreached,        "Frame3", 26, {2235,  360,  525,  285}, u" Вън:", WindowFont, Plain, NamePiece},
     {"Text5",       TextBox,       TextBox::Text5,   "Frame3", 25, {2760,  360,  495,  285}, u""},
-    {"Label11Unit", Label,         Unreached,        "Frame3", 26, {3285,  360, 1050,  255}, u"(градуси)"},
+    {"Label11Unit", Label,         Unreached,        "Frame3", 26, {3285,  360, 1050,  285}, u"(градуси)", WindowFont, Plain, UnitPiece},
     {"Command1",    CommandButton, Button::Command1, "Frame3", 22, {4440,  360, 1215,  375}, u"Пресметни"},
 
     // In Frame2, the results.

@@ -33,7 +33,12 @@ enum class FontRole {
 
 enum class ColourRole { Default, ActiveTitleBar, InactiveTitleBar, Red, ButtonFace };
 
-enum class TextAlignment { Left, Centre };
+enum class TextAlignment {
+  Left,
+  Centre,
+  FieldName,  // a field label's name piece: up to its box, on the box's text line
+  FieldUnit,  // a field label's unit piece: from its box on, on the box's text line
+};
 
 struct TwipRect {
   int left;

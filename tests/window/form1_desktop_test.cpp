@@ -1,0 +1,155 @@
+// The window as a user of the installed program meets it: field labels on their boxes' text
+// line, the focus mark of the picture that takes the first focus, and the results of the worked
+// partition copied from List2 and laid out for printing, with every other control as it was.
+
+#include <QClipboard>
+
+#include "form1_driver.h"
+#include "results_export.h"
+
+using namespace brevando;
+using namespace brevando::testing;
+
+namespace {
+
+struct InkRows {
+  int top = -1;
+  int bottom = -1;
+  int left = -1;
+  int right = -1;
+};
+
+// The extent of the dark pixels of text within area of image.
+InkRows Ink(const QImage& image, const QRect& area) {
+  InkRows ink;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (image.pixelColor(x, y).lightness() >= 128) continue;
+      if (ink.top < 0) ink.top = y;
+      ink.bottom = y;
+      ink.left = ink.left < 0 ? x : qMin(ink.left, x);
+      ink.right = qMax(ink.right, x);
+    }
+  }
+  return ink;
+}
+
+QRect In(const QWidget& control, const QWidget& frame) {
+  return {control.mapTo(&frame, QPoint(0, 0)), control.size()};
+}
+
+}  // namespace
+
+class Form1DesktopTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The box shows the first letters of its label's name, so both show the same glyphs: their ink
+  // must take the same rows. The name ends short of the box and the unit starts beyond it.
+  void fieldLabelsStandOnTheBoxTextLine_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("box");
+    for (const auto& [label, box] : {std::pair{"Label3", "Text1"},
+                                     {"Label4", "Text2"},
+                                     {"Label5", "Text3"},
+                                     {"Label10", "Text4"},
+                                     {"Label11", "Text5"}}) {
+      QTest::newRow(label) << QString(label) << QString(box);
+    }
+  }
+
+  void fieldLabelsStandOnTheBoxTextLine() {
+    QFETCH(QString, label);
+    QFETCH(QString, box);
+    OpenForm1 form;
+    QVERIFY(form.active());
+    auto& name = Find<QLabel>(*form, label);
+    auto& unit = Find<QLabel>(*form, label + "Unit");
+    auto& field = Find<QLineEdit>(*form, box);
+    const QString letters = name.text().trimmed().left(3);
+    field.setText(letters);
+    form->setFocus();
+    QWidget& frame = *field.parentWidget();
+    const QImage image = frame.grab().toImage();
+    const QRect box_area = In(field, frame);
+    const InkRows name_ink = Ink(image, In(name, frame));
+    const QRect name_letters(name_ink.left, box_area.top(),
+                             name.fontMetrics().horizontalAdvance(letters), box_area.height());
+    const InkRows letters_ink = Ink(image, name_letters);
+    const InkRows box_ink = Ink(image, box_area.adjusted(3, 3, -3, -3));
+    QCOMPARE(letters_ink.top, box_ink.top);
+    QCOMPARE(letters_ink.bottom, box_ink.bottom);
+    const InkRows unit_ink = Ink(image, In(unit, frame));
+    QCOMPARE(unit_ink.top, box_ink.top);
+    QVERIFY2(name_ink.right <= box_area.left() - 3, qPrintable(QString::number(name_ink.right)));
+    QVERIFY(unit_ink.left >= box_area.right() + 3);
+  }
+
+  void picture1MarksTheFirstFocus() {
+    OpenForm1 form;
+    QVERIFY(form.active());
+    auto& picture = Find(*form, "Picture1");
+    QCOMPARE(QApplication::focusWidget(), &picture);
+    const QColor mark = picture.palette().color(QPalette::Highlight);
+    QCOMPARE(picture.grab().toImage().pixelColor(1, 1).rgb(), mark.rgb());
+    QTest::keyClick(&picture, Qt::Key_Tab);
+    QVERIFY(picture.grab().toImage().pixelColor(1, 1).rgb() != mark.rgb());
+  }
+
+  void copiesTheWorkedPartition() {
+    OpenForm1 form;
+    QVERIFY(form.active());
+    CalculateWorkedPartition(*form);
+    auto& results = Find<QListWidget>(*form, "List2");
+    results.setFocus();
+    QTest::keyClick(&results, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), WorkedPartitionBlock.join('\n'));
+    QCOMPARE(Lines(*form, "List2"), WorkedPartitionBlock);
+  }
+
+  // Only the results list has a menu of its own: the fields keep theirs closed.
+  void onlyTheResultsListHasAMenu_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Qt::ContextMenuPolicy>("policy");
+    QTest::newRow("List2") << "List2" << Qt::CustomContextMenu;
+    for (const char* field : {"Text1", "Text2", "Text3", "Text4", "Text5"}) {
+      QTest::newRow(field) << QString(field) << Qt::NoContextMenu;
+    }
+    QTest::newRow("List3") << "List3" << Qt::DefaultContextMenu;
+  }
+
+  void onlyTheResultsListHasAMenu() {
+    QFETCH(QString, control);
+    QFETCH(Qt::ContextMenuPolicy, policy);
+    Form1 form;
+    QCOMPARE(Find(form, control).contextMenuPolicy(), policy);
+  }
+
+  void printedPageHoldsTheWindowsResults_data() {
+    QTest::addColumn<bool>("summed");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("summed") << true << "0.102 kW";
+    QTest::newRow("not summed") << false << "";
+  }
+
+  void printedPageHoldsTheWindowsResults() {
+    QFETCH(bool, summed);
+    QFETCH(QString, total);
+    OpenForm1 form;
+    QVERIFY(form.active());
+    CalculateWorkedPartition(*form);
+    if (summed) Click(*form, "Command2");
+    auto* exporter = Find(*form, "List2").findChild<ResultsExport*>();
+    QVERIFY(exporter);
+    const ResultsPage page = exporter->Page();
+    QCOMPARE(page.heading.text, QString("Brevando — Загуби от всяка преграда (прозорец, стена..)"));
+    QCOMPARE(page.lines, WorkedPartitionBlock);
+    QCOMPARE(page.line_font, Find(*form, "List2").font());
+    QCOMPARE(page.total_caption.text, QString("Общо загуби на мощност:"));
+    QCOMPARE(page.total.text, total);
+    QCOMPARE(page.total.font, Find(*form, "Label9").font());
+  }
+};
+
+QTEST_MAIN(Form1DesktopTest)
+#include "form1_desktop_test.moc"
