@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <array>
 
+#include "form1.h"
 #include "scrolling_content.h"
 
 using namespace brevando;
@@ -39,6 +40,14 @@ bool SmallScreen() {
 bool WhollyInView(const QScrollArea& area, const QWidget& control) {
   const QRect seen(control.mapTo(area.viewport(), QPoint(0, 0)), control.size());
   return area.viewport()->rect().contains(seen);
+}
+
+// As much of the control as the view can show: all of it, or the whole view where it is larger.
+bool ShownAsFarAsItFits(const QScrollArea& area, const QWidget& control) {
+  const QRect view = area.viewport()->rect();
+  const QRect seen = QRect(control.mapTo(area.viewport(), QPoint(0, 0)), control.size()) & view;
+  return seen.width() == qMin(control.width(), view.width()) &&
+         seen.height() == qMin(control.height(), view.height());
 }
 
 }  // namespace
@@ -83,6 +92,29 @@ class ScrollingContentTest : public QObject {
     QVERIFY(WhollyInView(*fitted.area, *fitted.fields[fitted.fields.size() - 2]));
     fitted.fields.front()->setFocus();
     QVERIFY(WhollyInView(*fitted.area, *fitted.fields.front()));
+  }
+
+  // The real window: on the small screen within the free area, with every stop of the tab order
+  // brought into view in turn; on the large one its own size with nothing to scroll.
+  void form1ShowsEveryControl() {
+    Form1 form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* area = form.findChild<QScrollArea*>();
+    QVERIFY(area);
+    const QRect available = form.screen()->availableGeometry();
+    QVERIFY(available.contains(form.frameGeometry()));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QCOMPARE(area->verticalScrollBar()->isVisible(), SmallScreen());
+    if (!SmallScreen()) QCOMPARE(form.size(), ContentSize);
+    QStringList unseen;
+    for (int stop = 0; stop < 14; ++stop) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* focus = QApplication::focusWidget();
+      if (!ShownAsFarAsItFits(*area, *focus)) unseen << focus->objectName();
+    }
+    QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(", ")));
   }
 };
 
