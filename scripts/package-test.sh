@@ -35,8 +35,8 @@ package=$(ls "$build"/brevando_*.deb)
 echo "built $package"
 depends=$(dpkg-deb --field "$package" Depends)
 echo "Depends: $depends"
-[[ $depends == *libqt6widgets6* ]] || {
-  echo "FAIL: the package does not depend on Qt Widgets" >&2
+[[ $depends == *libqt6widgets6* && $depends == *libqt6printsupport6* ]] || {
+  echo "FAIL: the package does not depend on Qt Widgets and Qt Print Support" >&2
   exit 1
 }
 
