@@ -7,6 +7,7 @@
 
 #include "catalogue.h"
 #include "form1_driver.h"
+#include "table_row.h"
 
 using namespace brevando;
 using namespace brevando::testing;
@@ -49,7 +50,7 @@ class Form1AccessibilityTest : public QObject {
     QTest::addColumn<QStringList>("labels");
     const auto row = [](const char* control, QAccessible::Role role, const QString& name,
                         const QString& description, const QStringList& labels) {
-      QTest::newRow(control) << QString(control) << role << name << description << labels;
+      Row(control, QString(control), role, name, description, labels);
     };
     using R = QAccessible;
     row("Text1", R::EditableText, "Дължина (метри)", "", {"Label3", "Label3Unit"});
@@ -108,7 +109,7 @@ class Form1AccessibilityTest : public QObject {
                                        {"Label10", "Text4"},
                                        {"Label11", "Text5"},
                                        {"Label2", "Combo1"}}) {
-      QTest::newRow(label) << QString(label) << QString(field);
+      Row(label, QString(label), QString(field));
     }
   }
 

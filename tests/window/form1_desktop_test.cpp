@@ -6,6 +6,7 @@
 
 #include "form1_driver.h"
 #include "results_export.h"
+#include "table_row.h"
 
 using namespace brevando;
 using namespace brevando::testing;
@@ -54,7 +55,7 @@ class Form1DesktopTest : public QObject {
                                      {"Label5", "Text3"},
                                      {"Label10", "Text4"},
                                      {"Label11", "Text5"}}) {
-      QTest::newRow(label) << QString(label) << QString(box);
+      Row(label, QString(label), QString(box));
     }
   }
 
@@ -111,11 +112,11 @@ class Form1DesktopTest : public QObject {
   void onlyTheResultsListHasAMenu_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<Qt::ContextMenuPolicy>("policy");
-    QTest::newRow("List2") << "List2" << Qt::CustomContextMenu;
+    Row("List2", QString("List2"), Qt::CustomContextMenu);
     for (const char* field : {"Text1", "Text2", "Text3", "Text4", "Text5"}) {
-      QTest::newRow(field) << QString(field) << Qt::NoContextMenu;
+      Row(field, QString(field), Qt::NoContextMenu);
     }
-    QTest::newRow("List3") << "List3" << Qt::DefaultContextMenu;
+    Row("List3", QString("List3"), Qt::DefaultContextMenu);
   }
 
   void onlyTheResultsListHasAMenu() {
@@ -128,8 +129,8 @@ class Form1DesktopTest : public QObject {
   void printedPageHoldsTheWindowsResults_data() {
     QTest::addColumn<bool>("summed");
     QTest::addColumn<QString>("total");
-    QTest::newRow("summed") << true << "0.102 kW";
-    QTest::newRow("not summed") << false << "";
+    Row("summed", true, QString("0.102 kW"));
+    Row("not summed", false, QString(""));
   }
 
   void printedPageHoldsTheWindowsResults() {

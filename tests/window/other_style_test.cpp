@@ -10,6 +10,7 @@
 
 #include "desktop_look.h"
 #include "form1_driver.h"
+#include "table_row.h"
 
 using namespace brevando;
 using namespace brevando::testing;
@@ -95,7 +96,7 @@ class OtherStyleTest : public QObject {
           "Command5", "Frame1",      "Frame2",  "Frame3",     "Label2",   "Label3",   "Label3Unit",
           "Label4",   "Label4Unit",  "Label5",  "Label5Unit", "Label8",   "Label10",  "Label10Unit",
           "Label11",  "Label11Unit", "Label12", "Label13",    "Label14",  "Label1"}) {
-      QTest::newRow(name) << QString(name);
+      Row(name, QString(name));
     }
   }
 

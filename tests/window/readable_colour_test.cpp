@@ -4,8 +4,10 @@
 #include <QtTest>
 
 #include "readable_colour.h"
+#include "table_row.h"
 
 using namespace brevando;
+using namespace brevando::testing;
 
 class ReadableColourTest : public QObject {
   Q_OBJECT
@@ -15,10 +17,10 @@ class ReadableColourTest : public QObject {
     QTest::addColumn<QColor>("first");
     QTest::addColumn<QColor>("second");
     QTest::addColumn<double>("ratio");
-    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
-    QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
-    QTest::newRow("same colour") << QColor("#308cc6") << QColor("#308cc6") << 1.0;
-    QTest::newRow("grey 767676 on white") << QColor("#767676") << QColor(Qt::white) << 4.54;
+    Row("black on white", QColor(Qt::black), QColor(Qt::white), 21.0);
+    Row("white on black", QColor(Qt::white), QColor(Qt::black), 21.0);
+    Row("same colour", QColor("#308cc6"), QColor("#308cc6"), 1.0);
+    Row("grey 767676 on white", QColor("#767676"), QColor(Qt::white), 4.54);
   }
 
   void contrastRatioOfKnownPairs() {
@@ -34,11 +36,11 @@ class ReadableColourTest : public QObject {
     QTest::addColumn<QColor>("background");
     QTest::addColumn<bool>("unchanged");
     // The Fusion palette's highlight and dark on its window, and on a dark theme's window.
-    QTest::newRow("highlight on light") << QColor("#308cc6") << QColor("#efefef") << false;
-    QTest::newRow("dark grey on light") << QColor("#9f9d9a") << QColor("#efefef") << false;
-    QTest::newRow("highlight on dark") << QColor("#308cc6") << QColor("#2d2d2d") << false;
-    QTest::newRow("navy already readable") << QColor("#000080") << QColor("#efefef") << true;
-    QTest::newRow("white already readable") << QColor(Qt::white) << QColor("#2d2d2d") << true;
+    Row("highlight on light", QColor("#308cc6"), QColor("#efefef"), false);
+    Row("dark grey on light", QColor("#9f9d9a"), QColor("#efefef"), false);
+    Row("highlight on dark", QColor("#308cc6"), QColor("#2d2d2d"), false);
+    Row("navy already readable", QColor("#000080"), QColor("#efefef"), true);
+    Row("white already readable", QColor(Qt::white), QColor("#2d2d2d"), true);
   }
 
   void readableInTheSameHue() {
