@@ -85,7 +85,12 @@ void PrintResults(const ResultsPage& page, QPrinter& printer) {
 
 ResultsExport::ResultsExport(QAbstractItemView& list, const QGroupBox& frame,
                              const QLabel& total_caption, const QLabel& total)
-    : QObject(&list), list_(list), frame_(frame), total_caption_(total_caption), total_(total) {
+    : QObject(&list),
+      list_(list),
+      viewport_(list.viewport()),
+      frame_(frame),
+      total_caption_(total_caption),
+      total_(total) {
   list.setContextMenuPolicy(Qt::CustomContextMenu);
   connect(&list, &QWidget::customContextMenuRequested, this, &ResultsExport::ShowMenu);
   list.installEventFilter(this);
@@ -117,7 +122,7 @@ void ResultsExport::Print() const {
 
 bool ResultsExport::eventFilter(QObject* watched, QEvent* event) {
   // The menu acts on the lines the user chose: the right button does not change the selection.
-  if (watched == list_.viewport() && event->type() == QEvent::MouseButtonPress &&
+  if (watched == viewport_ && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
     return true;
   }

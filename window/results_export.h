@@ -57,6 +57,7 @@ class ResultsExport : public QObject {
   void ShowMenu(const QPoint& position);
 
   QAbstractItemView& list_;
+  const QWidget* viewport_;  // for the events of a list being destroyed, which it cannot answer
   const QGroupBox& frame_;
   const QLabel& total_caption_;
   const QLabel& total_;

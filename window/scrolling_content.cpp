@@ -26,9 +26,15 @@ ScrollingContent::ScrollingContent(QWidget& window, QSize content_size)
   layout->addWidget(this);
 
   window.installEventFilter(this);
-  connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget*, QWidget* focus) { ShowFocus(focus); });
+  focus_ = connect(qApp, &QApplication::focusChanged, this,
+                   [this](QWidget*, QWidget* focus) { ShowFocus(focus); });
   FitWindow();
+}
+
+// The controls are destroyed after the scroll area itself: their focus moving then must not
+// reach it.
+ScrollingContent::~ScrollingContent() {
+  disconnect(focus_);
 }
 
 QWidget& ScrollingContent::Content() const {

@@ -13,6 +13,7 @@ namespace brevando {
 class ScrollingContent : public QScrollArea {
  public:
   ScrollingContent(QWidget& window, QSize content_size);
+  ~ScrollingContent() override;
 
   QWidget& Content() const;
 
@@ -27,6 +28,7 @@ class ScrollingContent : public QScrollArea {
   QWidget& window_;
   QSize content_size_;
   QMetaObject::Connection screen_area_;
+  QMetaObject::Connection focus_;
 };
 
 }  // namespace brevando
