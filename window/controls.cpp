@@ -243,6 +243,7 @@ Form1Controls BuildControls(QWidget& form) {
 
   SetTabOrder(std::move(built));
   DescribeForScreenReaders(control_named);
+  // Owned by List2, whose menu and copy key it serves.
   new ResultsExport(controls[ListBox::List2], dynamic_cast<QGroupBox&>(control_named("Frame2")),
                     dynamic_cast<QLabel&>(control_named("Label8")), controls[Label::Label9]);
   return controls;
