@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
@@ -79,7 +80,10 @@ class OtherStyleTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY2(!qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE"), "run with QT_STYLE_OVERRIDE set");
+    const QString other = qEnvironmentVariable("QT_STYLE_OVERRIDE");
+    QVERIFY2(!other.isEmpty(), "run with QT_STYLE_OVERRIDE set");
+    QVERIFY2(QStyleFactory::keys().contains(other, Qt::CaseInsensitive),
+             qPrintable(other + " is not installed"));
     UseOwnLook(*qApp);
   }
 
