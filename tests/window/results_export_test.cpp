@@ -227,7 +227,7 @@ class ResultsExportTest : public QObject {
     QStringList with_total = QStringList{heading} + Words(Block.join('\n'));
     const QStringList without_total = with_total;
     with_total << "Общо загуби на мощност:"
-              << "0.102 kW";
+               << "0.102 kW";
     AddKinds("with the total", [&](QTestData& row) { row << QString("0.102 kW") << with_total; });
     AddKinds("total cleared", [&](QTestData& row) { row << QString(" ") << without_total; });
   }
