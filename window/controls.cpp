@@ -113,7 +113,6 @@ Qt::Alignment AlignmentOf(TextAlignment alignment) {
     case TextAlignment::Centre:
       return Qt::AlignTop | Qt::AlignHCenter;
     case TextAlignment::FieldName:
-      return Qt::AlignTop | Qt::AlignRight;
     case TextAlignment::FieldUnit:
       break;
   }
@@ -187,11 +186,17 @@ QWidget* MakeControl(const ControlLayout& row, QWidget* parent, Form1Controls& c
 }
 
 // A field label's piece is as tall as its box and in the box's font; its text starts as far down
-// as a line edit centres its text, rounding the spare pixel downwards as QLineEdit does.
-void StandOnBoxTextLine(QLabel& piece, TextAlignment alignment) {
+// as a line edit centres its text, rounding the spare pixel downwards as QLineEdit does. A name
+// starts where its label began, or as much further left as it takes to end short of its box.
+void StandOnBoxTextLine(QLabel& piece, const ControlLayout& row) {
   const int top = (piece.height() - piece.fontMetrics().height() + 1) / 2;
-  const int right = alignment == TextAlignment::FieldName ? FieldNameGap : 0;
-  piece.setContentsMargins(0, top, right, 0);
+  int left = 0;
+  if (row.alignment == TextAlignment::FieldName) {
+    const int room =
+        piece.width() - FieldNameGap - piece.fontMetrics().horizontalAdvance(piece.text());
+    left = std::clamp(brevando::Pixels(row.caption_left - row.rect.left), 0, std::max(room, 0));
+  }
+  piece.setContentsMargins(left, top, 0, 0);
 }
 
 void Place(QWidget& widget, const ControlLayout& row, const QPalette& window) {
@@ -200,7 +205,7 @@ void Place(QWidget& widget, const ControlLayout& row, const QPalette& window) {
   widget.setFont(FontFor(row.font));
   widget.setPalette(PaletteFor(row.colour, window));
   if (row.alignment == TextAlignment::FieldName || row.alignment == TextAlignment::FieldUnit) {
-    StandOnBoxTextLine(dynamic_cast<QLabel&>(widget), row.alignment);
+    StandOnBoxTextLine(dynamic_cast<QLabel&>(widget), row);
   }
 }
 

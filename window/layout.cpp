@@ -30,15 +30,15 @@ const std::array<ControlLayout, 37> Form1Layout = {{
     // beyond their text in Liberation Sans and in DejaVu Sans (Label5's name piece, which has the
     // frame's edge and Text3 for bounds, 2 in DejaVu Sans). The pieces are as tall as their box,
     // so that their text stands on the box's text line.
-    {"Label3",      Label,         Unreached,        "Frame1",  7, {  15,  360,  945,  285}, u"Дължина:", WindowFont, Plain, NamePiece},
+    {"Label3",      Label,         Unreached,        "Frame1",  7, {  15,  360,  945,  285}, u"Дължина:", WindowFont, Plain, NamePiece, 120},
     {"Text1",       TextBox,       TextBox::Text1,   "Frame1",  6, { 960,  360,  615,  285}, u""},
     {"Label3Unit",  Label,         Unreached,        "Frame1",  7, {1605,  360,  720,  285}, u"(метри)", WindowFont, Plain, UnitPiece},
-    {"Label4",      Label,         Unreached,        "Frame1",  9, {2370,  360, 1710,  285}, u"Височина/Ширина:", WindowFont, Plain, NamePiece},
+    {"Label4",      Label,         Unreached,        "Frame1",  9, {2370,  360, 1710,  285}, u"Височина/Ширина:", WindowFont, Plain, NamePiece, 2640},
     {"Text2",       TextBox,       TextBox::Text2,   "Frame1",  8, {4080,  360,  615,  285}, u""},
     {"Label4Unit",  Label,         Unreached,        "Frame1",  9, {4725,  360,  720,  285}, u"(метри)", WindowFont, Plain, UnitPiece},
     {"Label2",      Label,         Unreached,        "Frame1",  5, { 120,  840, 3015,  255}, u"Избери материал:"},
     {"Combo1",      ComboBox,      Unreached,        "Frame1",  4, { 120, 1080, 5535,  360}, u"Combo1", FontRole::Chooser},
-    {"Label5",      Label,         Unreached,        "Frame1", 11, {  15, 1560,  945,  285}, u"Дебелина:", WindowFont, Plain, NamePiece},
+    {"Label5",      Label,         Unreached,        "Frame1", 11, {  15, 1560,  945,  285}, u"Дебелина:", WindowFont, Plain, NamePiece, 120},
     {"Text3",       TextBox,       TextBox::Text3,   "Frame1", 10, { 960, 1560,  615,  285}, u""},
     {"Label5Unit",  Label,         Unreached,        "Frame1", 11, {1605, 1560, 1290,  285}, u"(Сантиметри)", WindowFont, Plain, UnitPiece},
     {"Label6",      Label,         Unreached,        "Frame1", 12, { 120, 2040, 4335,  255}, u"Ако преградата е многослойна (Картон-Вата-Тухли...)", WindowFont, ColourRole::Red},
@@ -51,10 +51,10 @@ const std::array<ControlLayout, 37> Form1Layout = {{
     {"List3",       ListBox,       ListBox::List3,   "Frame1", 31, { 120, 3240, 5535, 1035}, u"", WindowFont, ColourRole::ButtonFace},
 
     // In Frame3, the temperatures.
-    {"Label10",     Label,         Unreached,        "Frame3", 24, {  15,  360,  705,  285}, u"Вътре:", WindowFont, Plain, NamePiece},
+    {"Label10",     Label,         Unreached,        "Frame3", 24, {  15,  360,  705,  285}, u"Вътре:", WindowFont, Plain, NamePiece, 120},
     {"Text4",       TextBox,       TextBox::Text4,   "Frame3", 23, { 720,  360,  495,  285}, u""},
     {"Label10Unit", Label,         Unreached,        "Frame3", 24, {1245,  360,  930,  285}, u"(градуси)", WindowFont, Plain, UnitPiece},
-    {"Label11",     Label,         Unreached,        "Frame3", 26, {2235,  360,  525,  285}, u" Вън:", WindowFont, Plain, NamePiece},
+    {"Label11",     Label,         Unreached,        "Frame3", 26, {2235,  360,  525,  285}, u" Вън:", WindowFont, Plain, NamePiece, 2280},
     {"Text5",       TextBox,       TextBox::Text5,   "Frame3", 25, {2760,  360,  495,  285}, u""},
     {"Label11Unit", Label,         Unreached,        "Frame3", 26, {3285,  360, 1050,  285}, u"(градуси)", WindowFont, Plain, UnitPiece},
     {"Command1",    CommandButton, Button::Command1, "Frame3", 22, {4440,  360, 1215,  375}, u"Пресметни"},

@@ -58,6 +58,9 @@ struct ControlLayout {
   FontRole font = FontRole::WindowDefault;
   ColourRole colour = ColourRole::Default;
   TextAlignment alignment = TextAlignment::Left;
+  // A field's name piece is wider than its text needs, to leave room in either substitute font:
+  // the twips where the label itself began, and the name starts there whenever the font allows.
+  int caption_left = 0;
 };
 
 struct WindowLayout {

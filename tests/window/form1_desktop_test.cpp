@@ -46,22 +46,23 @@ class Form1DesktopTest : public QObject {
 
  private slots:
   // The box shows the first letters of its label's name, so both show the same glyphs: their ink
-  // must take the same rows. The name ends short of the box and the unit starts beyond it.
+  // must take the same rows. The name starts where its label began in the layout, unless it must
+  // start further left to end short of the box; the unit starts beyond the box.
   void fieldLabelsStandOnTheBoxTextLine_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("box");
-    for (const auto& [label, box] : {std::pair{"Label3", "Text1"},
-                                     {"Label4", "Text2"},
-                                     {"Label5", "Text3"},
-                                     {"Label10", "Text4"},
-                                     {"Label11", "Text5"}}) {
-      Row(label, QString(label), QString(box));
-    }
+    QTest::addColumn<int>("label_left");  // pixels, in the frame
+    Row("Label3", QString("Label3"), QString("Text1"), 8);
+    Row("Label4", QString("Label4"), QString("Text2"), 176);
+    Row("Label5", QString("Label5"), QString("Text3"), 8);
+    Row("Label10", QString("Label10"), QString("Text4"), 8);
+    Row("Label11", QString("Label11"), QString("Text5"), 152);
   }
 
   void fieldLabelsStandOnTheBoxTextLine() {
     QFETCH(QString, label);
     QFETCH(QString, box);
+    QFETCH(int, label_left);
     OpenForm1 form;
     QVERIFY(form.active());
     auto& name = Find<QLabel>(*form, label);
@@ -83,6 +84,13 @@ class Form1DesktopTest : public QObject {
     const InkRows unit_ink = Ink(image, In(unit, frame));
     QCOMPARE(unit_ink.top, box_ink.top);
     QVERIFY2(name_ink.right <= box_area.left() - 3, qPrintable(QString::number(name_ink.right)));
+    const QFontMetrics metrics = name.fontMetrics();
+    const QString text = name.text();
+    const int width = metrics.horizontalAdvance(text);
+    const int blanks = width - metrics.horizontalAdvance(text.trimmed());
+    const int start = qMin(label_left, box_area.left() - 2 - width);
+    QVERIFY2(qAbs(name_ink.left - (start + blanks)) <= 1,
+             qPrintable(QString::number(name_ink.left)));
     QVERIFY(unit_ink.left >= box_area.right() + 3);
   }
 
