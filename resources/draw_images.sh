@@ -4,7 +4,7 @@
 #                                size for screens of high pixel density
 #   icon.png                     the window icon, 57 x 57 in 16 colours
 #   icon.ico                     the same picture as the icon of the program
-#                                file on Windows (built into brevando.exe)
+#                                file on Windows
 #   icon.svg, icon-N.png         the program's icon in the desktop's icon
 #                                theme: scalable, and N x N for N = 16 to 256
 #
