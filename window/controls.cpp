@@ -16,8 +16,8 @@
 
 #include "accessibility.h"
 #include "catalogue.h"
-#include "list_box.h"
 #include "formula_picture.h"
+#include "list_box.h"
 #include "qt_text.h"
 #include "readable_colour.h"
 #include "results_export.h"

@@ -64,8 +64,9 @@ class Form1AccessibilityTest : public QObject {
     // Empty at start-up, the total is read by the caption that labels it.
     row("Label9", R::StaticText, "Общо загуби на мощност:", "Общо загуби на мощност", {"Label8"});
     row("Picture1", R::Graphic, "Формули", "Сумарно съпротивление на топлопроводимост: R =", {});
-    row("List2", R::List, "Загуби от всяка преграда", "", {});
-    row("List3", R::List, "Въведени слоеве на преградата", "", {});
+    // The list boxes are one-column tables.
+    row("List2", R::Table, "Загуби от всяка преграда", "", {});
+    row("List3", R::Table, "Въведени слоеве на преградата", "", {});
     row("Command4", R::Button, "Въведи Слоя...", "", {});
     row("Command5", R::Button, "Изчисти", "Изчиства размерите и въведените слоеве", {});
     row("Command3", R::Button, "Изчисти", "Изчиства всички резултати и общите загуби", {});

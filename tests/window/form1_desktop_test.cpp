@@ -109,7 +109,7 @@ class Form1DesktopTest : public QObject {
     OpenForm1 form;
     QVERIFY(form.active());
     CalculateWorkedPartition(*form);
-    auto& results = Find<QListWidget>(*form, "List2");
+    auto& results = Find(*form, "List2");
     results.setFocus();
     QTest::keyClick(&results, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), WorkedPartitionBlock.join('\n'));

@@ -1,6 +1,7 @@
 // The results leaving the program: the context menu of the results list, the copy key, the text
-// put on the clipboard, and the printed page read back from a PDF file. Each case runs on a list
-// widget and on a list view over a string model, the two ways the results list can be held.
+// put on the clipboard, and the printed page read back from a PDF file. Each case runs on the
+// window's own list box, on a list widget and on a list view over a string model: the export
+// knows a list only as an item view.
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,14 +21,17 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "list_box.h"
 #include "results_export.h"
 
 using namespace brevando;
 
 namespace {
 
-enum class ListKind { Widget, View };
+enum class ListKind { ListBox, Widget, View };
 
 const QStringList Block = {
     " ",
@@ -40,6 +44,12 @@ const QStringList Block = {
     " ",
     "Загуби:  102 W",
 };
+
+std::vector<std::u16string> Texts(const QStringList& lines) {
+  std::vector<std::u16string> texts;
+  for (const QString& line : lines) texts.push_back(line.toStdU16String());
+  return texts;
+}
 
 QFont WindowFont(qreal points, bool bold = false) {
   QFont font;
@@ -54,7 +64,13 @@ class ResultsFrame {
  public:
   ResultsFrame(ListKind kind, const QStringList& lines, const QString& total) {
     frame_->setFont(WindowFont(9.75));
-    if (kind == ListKind::Widget) {
+    if (kind == ListKind::ListBox) {
+      auto* box = new ListBoxView(frame_);
+      const std::vector<std::u16string> texts = Texts(lines);
+      const std::vector<std::u16string_view> views(texts.begin(), texts.end());
+      box->Lines().Append(views);
+      list_ = box;
+    } else if (kind == ListKind::Widget) {
       auto* widget = new QListWidget(frame_);
       widget->addItems(lines);
       list_ = widget;
@@ -142,6 +158,7 @@ QString Run(const QString& program, const QStringList& arguments) {
 }
 
 void AddKinds(const char* name, const std::function<void(QTestData&)>& row) {
+  row(QTest::newRow(qPrintable(QString("list box: ") + name)) << ListKind::ListBox);
   row(QTest::newRow(qPrintable(QString("list widget: ") + name)) << ListKind::Widget);
   row(QTest::newRow(qPrintable(QString("list view: ") + name)) << ListKind::View);
 }
