@@ -6,17 +6,21 @@ namespace brevando {
 
 constexpr int FocusMarkWidth = 2;
 
-FormulaPicture::FormulaPicture(QWidget* parent)
-    : QLabel(parent), sharp_(QStringLiteral(":/formula@2x.gif")) {
+FormulaPicture::FormulaPicture(QWidget* parent) : QLabel(parent) {
   setPixmap(QPixmap(QStringLiteral(":/formula.gif")));
-  sharp_.setDevicePixelRatio(2);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setFocusPolicy(Qt::StrongFocus);
 }
 
 void FormulaPicture::paintEvent(QPaintEvent*) {
+  const bool dense = devicePixelRatioF() > 1;
+  // Read only where it is shown, so that ordinary screens start without it.
+  if (dense && sharp_.isNull()) {
+    sharp_.load(QStringLiteral(":/formula@2x.gif"));
+    sharp_.setDevicePixelRatio(2);
+  }
   QPainter painter(this);
-  const QPixmap& shown = devicePixelRatioF() > 1 ? sharp_ : pixmap();
+  const QPixmap& shown = dense ? sharp_ : pixmap();
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawPixmap(QRect(QPoint(0, 0), pixmap().size()), shown);
   if (hasFocus()) {
