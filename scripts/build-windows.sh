@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Builds Brevando for 64-bit Windows on Debian 12 and packs it for users, as
+# build/windows/brevando-VERSION-windows-x86_64.zip: brevando.exe, the licence and a README.
+# As root it first installs the mingw-w64 cross compilers and wine, and builds once a static Qt from
+# Debian's own Qt source into a cache folder outside the clone (BREVANDO_CACHE_DIR, by default
+# /var/cache/brevando), which later runs reuse. Then it runs the model and window tests under wine
+# and starts the packed program under wine on a virtual X screen, entering one partition.
+#   scripts/build-windows.sh [--no-tests] [--screenshot]
+# --no-tests builds and packs brevando.exe only; --screenshot saves the window, as the smoke test
+# leaves it, as docs/screenshot-windows.png. BREVANDO_JOBS limits the compile jobs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tests=1 failed= screenshot=build/windows/screenshot-windows.png
+for arg; do
+  case $arg in
+    --no-tests) tests=0 ;;
+    --screenshot) screenshot=docs/screenshot-windows.png ;;
+    *) echo "usage: $0 [--no-tests] [--screenshot]" >&2 && exit 2 ;;
+  esac
+done
+
+start=$SECONDS
+scripts/setup.sh gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix wine64 dpkg-dev xz-utils \
+  zip unzip xdotool imagemagick
+
+qt_prefix=$(scripts/windows/static-qt.sh "${BREVANDO_CACHE_DIR:-/var/cache/brevando}" | tail -n 1)
+
+build=build/windows
+exe=$build/brevando.exe
+parallel=(--parallel ${BREVANDO_JOBS:+"$BREVANDO_JOBS"})
+cmake --preset windows -DCMAKE_PREFIX_PATH="$qt_prefix" >/dev/null
+
+if ((tests)); then
+  # The test programs run under wine from the build on (the model tests list their cases then),
+  # without an X display: the window tests on Qt's offscreen platform, with the fonts of one flat
+  # folder, as Qt reads them there on Windows.
+  export WINEPREFIX=$PWD/$build/wine WINEDEBUG=-all
+  unset DISPLAY
+  mkdir -p "$build/fonts"
+  ln -sf /usr/share/fonts/truetype/dejavu/*.ttf /usr/share/fonts/truetype/liberation2/*.ttf "$build/fonts/"
+  trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+  scripts/windows/wine-prefix.sh QT_QPA_PLATFORM=offscreen "QT_QPA_FONTDIR=Z:$PWD/$build/fonts" \
+    QT_FORCE_STDERR_LOGGING=1
+  cmake --build --preset windows "${parallel[@]}"
+  ctest --preset windows ${BREVANDO_JOBS:+-j"$BREVANDO_JOBS"} || failed="the tests under wine"
+  /usr/lib/wine/wineserver -k
+else
+  cmake --build --preset windows "${parallel[@]}" --target brevando
+fi
+
+scripts/windows/check-imports.sh "$exe"
+zip=$(scripts/windows/pack.sh "$build" "$qt_prefix")
+
+if ((tests)); then
+  # The program as shipped: out of the zip.
+  rm -rf "$build/shipped"
+  unzip -q "$zip" -d "$build/shipped"
+  WINEPREFIX=$PWD/$build/wine-desktop WINEDEBUG=-all \
+    scripts/windows/smoke-test.sh "$build/shipped/brevando.exe" "$screenshot"
+fi
+echo "Windows build done in $((SECONDS - start)) s: $zip ($(stat -c %s "$exe") bytes of brevando.exe)"
+if [[ -n $failed ]]; then
+  echo "Failed: $failed" >&2
+  exit 1
+fi

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Builds a static Qt for 64-bit Windows (mingw-w64) from the Debian source of exactly the installed
+# qt6-base-dev, so that Debian's own moc, rcc and uic serve as its host tools. The installed prefix
+# is kept under the cache folder, keyed by the Qt version and the configure options, and reused when
+# present; the build tree is deleted. Prints the prefix on its last line.
+#   scripts/windows/static-qt.sh CACHE_DIR
+# BREVANDO_JOBS sets the number of compile jobs (default: all cores).
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/../.." && pwd)
+cache_dir=$1
+jobs=${BREVANDO_JOBS:-$(nproc)}
+
+# Only what Brevando uses: Core, Gui, Widgets, PrintSupport and Test; the windows and offscreen
+# platforms; the bundled image, font and text libraries. Dynamic OpenGL would stay on with opengl
+# alone off, and the windows platform would not compile; the DirectWrite font database is built
+# under direct2d, so only its 1.1 part goes; no wintab.h, so no tablet events.
+qt_options=(
+  -DCMAKE_BUILD_TYPE=Release
+  -DBUILD_SHARED_LIBS=OFF
+  -DQT_QMAKE_TARGET_MKSPEC=win32-g++
+  -DQT_HOST_PATH=/usr
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DQT_BUILD_EXAMPLES=OFF
+  -DQT_BUILD_TESTS=OFF
+  -DFEATURE_pkg_config=OFF
+  -DFEATURE_sql=OFF
+  -DFEATURE_network=OFF
+  -DFEATURE_dbus=OFF
+  -DFEATURE_xml=OFF
+  -DFEATURE_concurrent=OFF
+  -DFEATURE_opengl=OFF
+  -DINPUT_opengl=no
+  -DFEATURE_opengl_dynamic=OFF
+  -DFEATURE_dynamicgl=OFF
+  -DFEATURE_vulkan=OFF
+  -DFEATURE_direct2d1_1=OFF
+  -DFEATURE_tabletevent=OFF
+  -DFEATURE_icu=OFF
+  -DFEATURE_zstd=OFF
+  -DFEATURE_jpeg=OFF
+  -DFEATURE_system_zlib=OFF
+  -DFEATURE_system_png=OFF
+  -DFEATURE_freetype=ON
+  -DFEATURE_system_freetype=OFF
+  -DFEATURE_system_harfbuzz=OFF
+  -DFEATURE_system_pcre2=OFF
+)
+
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+key=$({
+  printf '%s\n' "${qt_options[@]}"
+  x86_64-w64-mingw32-g++-posix -dumpfullversion
+} | sha256sum | cut -c1-10)
+prefix=$cache_dir/qt-$version-mingw-$key
+
+if [[ -f $prefix/lib/cmake/Qt6/Qt6Config.cmake ]]; then
+  echo "Static Qt for Windows: cached in $prefix" >&2
+  echo "$prefix"
+  exit 0
+fi
+
+# A deb-src entry beside each enabled Debian entry of the machine, same addresses and suites, in a
+# file of its own; apt-get source needs it.
+add_debian_sources() {
+  if apt-cache showsrc --only-source qt6-base 2>/dev/null | grep -qx "Version: $version"; then
+    return
+  fi
+  if [[ $(id -u) -ne 0 ]]; then
+    echo "The source of qt6-base $version is unknown to apt; run this once as root." >&2
+    exit 1
+  fi
+  local own=/etc/apt/sources.list.d/brevando-deb-src file stanzas=() lines=()
+  for file in /etc/apt/sources.list.d/*.sources; do
+    [[ -f $file && $file != "$own.sources" ]] && stanzas+=("$file")
+  done
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [[ -f $file && $file != "$own.list" ]] && lines+=("$file")
+  done
+  awk 'BEGIN { RS = ""; ORS = "\n\n" }
+       /(^|\n)URIs:[^\n]*debian/ && /(^|\n)Types:[^\n]*deb( |\n|$)/ && !/(^|\n)Enabled: *no/ {
+         sub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src"); sub(/^\n/, ""); print }' \
+    /dev/null "${stanzas[@]}" >"$own.sources"
+  sed -nE '/debian/s/^[[:space:]]*deb[[:space:]]/deb-src /p' /dev/null "${lines[@]}" >"$own.list"
+  [[ -s $own.sources ]] || rm -f "$own.sources"
+  [[ -s $own.list ]] || rm -f "$own.list"
+  echo "Added deb-src entries for the Debian archives; updating the package lists" >&2
+  apt-get -o DPkg::Lock::Timeout=900 update -qq
+}
+
+add_debian_sources
+mkdir -p "$cache_dir"
+work=$cache_dir/build-qt-$version-$key
+log=$cache_dir/qt-$version-mingw-$key.log
+rm -rf "$work" "$prefix.partial"
+mkdir -p "$work"
+echo "Building a static Qt $version for Windows with $jobs jobs (log: $log)" >&2
+
+build() {
+  cd "$work"
+  apt-get source -qq "qt6-base=$version"
+  local source=("$work"/qt6-base-*/)
+  cmake -S "${source[0]}" -B build -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$prefix.partial" "${qt_options[@]}"
+  nice -n 10 cmake --build build --parallel "$jobs"
+  cmake --install build
+}
+
+start=$SECONDS
+if ! (build) >"$log" 2>&1; then
+  tail -n 40 "$log" >&2
+  echo "The static Qt build failed; the whole log is $log" >&2
+  exit 1
+fi
+mv "$prefix.partial" "$prefix"
+rm -rf "$work"
+echo "Static Qt built in $((SECONDS - start)) s with $jobs jobs; CPU time (user, system) of the build:" >&2
+times >&2
+echo "$prefix"

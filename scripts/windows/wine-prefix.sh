@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Makes the wine prefix $WINEPREFIX ready to run Brevando's Windows programs: creates it, writes the
+# given variables into its user environment (wine does not hand the QT_* variables of its caller on
+# to a Windows program) and starts a persistent wineserver with wine's background services, their
+# output to /dev/null, so that they hold no pipe of a later caller such as ctest.
+#   WINEPREFIX=DIR scripts/windows/wine-prefix.sh [NAME=VALUE...]
+# Ended by: WINEPREFIX=DIR /usr/lib/wine/wineserver -k
+set -euo pipefail
+wine=/usr/lib/wine/wine64
+
+mkdir -p "$WINEPREFIX"
+/usr/lib/wine/wineserver -p </dev/null >/dev/null 2>&1
+# No installer for wine's Mono or Gecko: the programs need neither, and there is no network.
+WINEDLLOVERRIDES="mscoree,mshtml=" "$wine" wineboot --init </dev/null >/dev/null 2>&1
+for setting; do
+  "$wine" reg add 'HKCU\Environment' /v "${setting%%=*}" /d "${setting#*=}" /f </dev/null >/dev/null 2>&1
+done
