@@ -6,12 +6,18 @@
 #   WINEPREFIX=DIR scripts/windows/wine-prefix.sh [NAME=VALUE...]
 # Ended by: WINEPREFIX=DIR /usr/lib/wine/wineserver -k
 set -euo pipefail
-wine=/usr/lib/wine/wine64
+wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver
 
+# The prefix is made, and its set-up finished, under a wineserver of its own: made under the
+# persistent one, it ran two service managers, and the start of wine's RPC service then timed out
+# after 10 s in every other program.
 mkdir -p "$WINEPREFIX"
-/usr/lib/wine/wineserver -p </dev/null >/dev/null 2>&1
+"$wineserver" -k 2>/dev/null || true
 # No installer for wine's Mono or Gecko: the programs need neither, and there is no network.
 WINEDLLOVERRIDES="mscoree,mshtml=" "$wine" wineboot --init </dev/null >/dev/null 2>&1
+"$wineserver" -w
+
+"$wineserver" -p </dev/null >/dev/null 2>&1
 for setting; do
   "$wine" reg add 'HKCU\Environment' /v "${setting%%=*}" /d "${setting#*=}" /f </dev/null >/dev/null 2>&1
 done
