@@ -1,7 +1,7 @@
 # GoogleTest as installed; where no build for the target is installed (a cross build for Windows),
-# Debian's GoogleTest sources (libgtest-dev) built with the target's compiler.
+# Debian's GoogleTest sources (libgtest-dev) built once with the target's compiler.
 find_package(GTest QUIET)
-if(NOT GTest_FOUND)
+if(NOT GTest_FOUND AND NOT TARGET gtest_main)
   set(googletest_sources /usr/src/googletest/googletest)
   if(NOT EXISTS ${googletest_sources}/CMakeLists.txt)
     message(FATAL_ERROR "GoogleTest for the target not found, nor its sources in ${googletest_sources}")

@@ -2,7 +2,7 @@
 # Makes the wine prefix $WINEPREFIX ready to run Brevando's Windows programs: creates it, writes the
 # given variables into its user environment (wine does not hand the QT_* variables of its caller on
 # to a Windows program) and starts a persistent wineserver with wine's background services, their
-# output to /dev/null, so that they hold no pipe of a later caller such as ctest.
+# output to /dev/null, so that none of them holds a pipe of a later caller such as ctest.
 #   WINEPREFIX=DIR scripts/windows/wine-prefix.sh [NAME=VALUE...]
 # Ended by: WINEPREFIX=DIR /usr/lib/wine/wineserver -k
 set -euo pipefail
@@ -18,6 +18,8 @@ WINEDLLOVERRIDES="mscoree,mshtml=" "$wine" wineboot --init </dev/null >/dev/null
 "$wineserver" -w
 
 "$wineserver" -p </dev/null >/dev/null 2>&1
+# Qt's first use of COM would start the RPC service, which would keep the caller's output open.
+"$wine" net start RpcSs </dev/null >/dev/null 2>&1 || true # or already running
 for setting; do
   "$wine" reg add 'HKCU\Environment' /v "${setting%%=*}" /d "${setting#*=}" /f </dev/null >/dev/null 2>&1
 done
