@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tests=1 failed= screenshot=build/windows/screenshot-windows.png
+tests=1 failed='' screenshot=build/windows/screenshot-windows.png
 for arg; do
   case $arg in
     --no-tests) tests=0 ;;
