@@ -3,10 +3,9 @@
 // What a user relies on in the window, read from its lines and texts without the model: whole
 // partition blocks in the results list, the losses they end in, and field texts a rule allows.
 
-#include <locale.h>
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -14,19 +13,18 @@
 
 namespace brevando::testing {
 
-// The number a text shows, read by the C library in the "C" locale; nullopt unless the whole
-// text is a number.
+// The number a text shows, read by Qt, whose reading ignores the locale and shares nothing with
+// the model's; nullopt unless the whole text is a number.
 inline std::optional<double> ShownNumber(const QString& text) {
-  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
   const QByteArray ascii = text.toLatin1();
   if (ascii.isEmpty()) return std::nullopt;
   for (const char c : ascii) {
     // Digits, the point, signs and the exponent: never "Inf" or "NaN".
     if (!std::strchr("0123456789.+-E", c)) return std::nullopt;
   }
-  char* end = nullptr;
-  const double value = strtod_l(ascii.constData(), &end, c_locale);
-  if (end != ascii.constData() + ascii.size()) return std::nullopt;
+  bool read = false;
+  const double value = ascii.toDouble(&read);
+  if (!read) return std::nullopt;
   return value;
 }
 
