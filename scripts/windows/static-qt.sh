@@ -52,8 +52,10 @@ key=$({
   x86_64-w64-mingw32-g++-posix -dumpfullversion
 } | sha256sum | cut -c1-10)
 prefix=$cache_dir/qt-$version-mingw-$key
+# Qt is installed where it stays, since it keeps its prefix; the mark tells a finished install.
+finished=$prefix/.installed
 
-if [[ -f $prefix/lib/cmake/Qt6/Qt6Config.cmake ]]; then
+if [[ -f $finished ]]; then
   echo "Static Qt for Windows: cached in $prefix" >&2
   echo "$prefix"
   exit 0
@@ -91,7 +93,7 @@ add_debian_sources
 mkdir -p "$cache_dir"
 work=$cache_dir/build-qt-$version-$key
 log=$cache_dir/qt-$version-mingw-$key.log
-rm -rf "$work" "$prefix.partial"
+rm -rf "$work" "$prefix"
 mkdir -p "$work"
 echo "Building a static Qt $version for Windows with $jobs jobs (log: $log)" >&2
 
@@ -101,7 +103,7 @@ build() {
   local source=("$work"/qt6-base-*/)
   cmake -S "${source[0]}" -B build -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_INSTALL_PREFIX="$prefix.partial" "${qt_options[@]}"
+    -DCMAKE_INSTALL_PREFIX="$prefix" "${qt_options[@]}"
   nice -n 10 cmake --build build --parallel "$jobs"
   cmake --install build
 }
@@ -112,7 +114,7 @@ if ! (build) >"$log" 2>&1; then
   echo "The static Qt build failed; the whole log is $log" >&2
   exit 1
 fi
-mv "$prefix.partial" "$prefix"
+touch "$finished"
 rm -rf "$work"
 echo "Static Qt built in $((SECONDS - start)) s with $jobs jobs; CPU time (user, system) of the build:" >&2
 times >&2
