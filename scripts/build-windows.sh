@@ -50,7 +50,7 @@ else
 fi
 
 scripts/windows/check-imports.sh "$exe"
-zip=$(scripts/windows/pack.sh "$build" "$qt_prefix")
+zip=$(scripts/windows/pack.sh "$build")
 
 if ((tests)); then
   # The program as shipped: out of the zip.
