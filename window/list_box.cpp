@@ -74,7 +74,9 @@ void ListBoxView::FitRowHeight() {
   QStyleOptionViewItem option;
   initViewItemOption(&option);
   option.features |= QStyleOptionViewItem::HasDisplay;
-  option.text = QStringLiteral("Xg");
+  // Latin and Cyrillic, as the lines hold: a font without Cyrillic letters borrows them from
+  // another font, which may stand taller.
+  option.text = QStringLiteral("Xg Загуби");
   const QSize row = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this);
   verticalHeader()->setDefaultSectionSize(row.height());
 }

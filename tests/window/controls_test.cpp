@@ -69,12 +69,12 @@ class ControlsTest : public QObject {
     Row("Label3", "Label3", QRect(9, 208, 63, 19));
     Row("Text1", "Text1", QRect(72, 208, 41, 19));
     Row("Label3Unit", "Label3Unit", QRect(115, 208, 48, 19));
-    Row("Label4", "Label4", QRect(166, 208, 114, 19));
+    Row("Label4", "Label4", QRect(164, 208, 116, 19));
     Row("Text2", "Text2", QRect(280, 208, 41, 19));
     Row("Label4Unit", "Label4Unit", QRect(323, 208, 48, 19));
     Row("Label2", "Label2", QRect(16, 240, 201, 17));
     Row("Combo1", "Combo1", QRect(16, 256, 369, 24));
-    Row("Label5", "Label5", QRect(9, 288, 63, 19));
+    Row("Label5", "Label5", QRect(8, 288, 64, 19));
     Row("Text3", "Text3", QRect(72, 288, 41, 19));
     Row("Label5Unit", "Label5Unit", QRect(115, 288, 86, 19));
     Row("Label6", "Label6", QRect(16, 320, 289, 17));

@@ -58,8 +58,12 @@ class Form1AccessibilityTest : public QObject {
     row("Text3", R::EditableText, "Дебелина (Сантиметри)", "", {"Label5", "Label5Unit"});
     row("Text4", R::EditableText, "Вътре (градуси)", "", {"Label10", "Label10Unit"});
     row("Text5", R::EditableText, "Вън (градуси)", "", {"Label11", "Label11Unit"});
+#ifdef Q_OS_UNIX
     // Qt on X11 names an editable combo box by its text and leaves its label to the relation.
     row("Combo1", R::ComboBox, QStringView(MaterialCatalogue[0]).toString(), "", {"Label2"});
+#else
+    row("Combo1", R::ComboBox, "Избери материал", "", {"Label2"});
+#endif
     row("Label13", R::StaticText, " 0", "Брой слоя на преградата", {"Label12"});
     // Empty at start-up, the total is read by the caption that labels it.
     row("Label9", R::StaticText, "Общо загуби на мощност:", "Общо загуби на мощност", {"Label8"});

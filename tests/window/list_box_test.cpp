@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "desktop_look.h"
 #include "form1.h"
 #include "list_box.h"
 
@@ -39,6 +40,9 @@ class ListBoxTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Rows are measured in the style the program always runs in, whatever the platform's own.
+  void initTestCase() { UseOwnLook(*qApp); }
+
   void appendsEachBlockAsOneInsertion_data() {
     QTest::addColumn<QStringList>("first");
     QTest::addColumn<QStringList>("second");

@@ -1,10 +1,9 @@
 // The window under a desktop that asks for another widget style (the test runs with
-// QT_STYLE_OVERRIDE naming one): the program keeps its own, and every caption and every value the
-// window shows at start-up fits the contents rectangle of its control.
+// QT_STYLE_OVERRIDE or -style naming one): the program keeps its own, and every caption and every
+// value the window shows at start-up fits the contents rectangle of its control.
 
 #include <QGroupBox>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
@@ -79,11 +78,11 @@ class OtherStyleTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The style the desktop asked for, through QT_STYLE_OVERRIDE or -style, must have been found.
   void initTestCase() {
-    const QString other = qEnvironmentVariable("QT_STYLE_OVERRIDE");
-    QVERIFY2(!other.isEmpty(), "run with QT_STYLE_OVERRIDE set");
-    QVERIFY2(QStyleFactory::keys().contains(other, Qt::CaseInsensitive),
-             qPrintable(other + " is not installed"));
+    const QString other = QApplication::style()->name();
+    QVERIFY2(other.compare("fusion", Qt::CaseInsensitive) != 0,
+             "run under another installed style: QT_STYLE_OVERRIDE or -style");
     UseOwnLook(*qApp);
   }
 

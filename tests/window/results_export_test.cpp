@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
@@ -150,6 +151,16 @@ QStringList Words(const QString& text) {
   return lines;
 }
 
+// The printed page is read back with poppler's tools, which the Linux build has; a Windows build
+// checks only that the page was written.
+#ifdef Q_OS_WIN
+#define READ_BACK_WITH_POPPLER(pdf)   \
+  QVERIFY(QFileInfo(pdf).size() > 0); \
+  QSKIP("poppler's tools, which read the page back, run on Linux only")
+#else
+#define READ_BACK_WITH_POPPLER(pdf) QVERIFY(QFileInfo(pdf).size() > 0)
+#endif
+
 QString Run(const QString& program, const QStringList& arguments) {
   QProcess process;
   process.start(program, arguments);
@@ -225,6 +236,9 @@ class ResultsExportTest : public QObject {
   }
 
   void printCommandOpensThePrintDialog() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows shows a print dialog of its own, which is no Qt widget");
+#endif
     ResultsFrame frame(ListKind::Widget, Block, "0.102 kW");
     QString dialog_seen;
     OpenMenu(frame, 1, "Печат...", [&] {
@@ -260,6 +274,7 @@ class ResultsExportTest : public QObject {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     PrintResults(frame.exporter().Page(), printer);
+    READ_BACK_WITH_POPPLER(pdf);
     QCOMPARE(Words(Run("pdftotext", {"-layout", pdf, "-"})), expected);
   }
 
@@ -273,6 +288,7 @@ class ResultsExportTest : public QObject {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     PrintResults(frame.exporter().Page(), printer);
+    READ_BACK_WITH_POPPLER(pdf);
     const QStringList words = Words(Run("pdftotext", {"-layout", pdf, "-"}));
     QCOMPARE(words.count("Загуби: 102 W"), 20);
     QCOMPARE(words.last(), QString("2.04 kW"));
@@ -288,6 +304,7 @@ class ResultsExportTest : public QObject {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     PrintResults(frame.exporter().Page(), printer);
+    READ_BACK_WITH_POPPLER(pdf);
     const QString fonts = Run("pdffonts", {pdf});
     const QString family = QFontInfo(frame.list().font()).family().remove(' ');
     // A font's name stands at the start of its line, after a subset tag if there is one.
