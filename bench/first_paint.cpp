@@ -15,8 +15,9 @@ class FirstPaint final : public QObject {
   FirstPaint(QApplication& application, int fd) : QObject(&application), fd_(fd) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (event->type() == QEvent::Paint && widget && widget->isWindow() && !seen_) {
+    // A window covered by its children, as by a scroll area, gets no paint event of its own: the
+    // first widget painted tells that the first top-level window is being painted.
+    if (event->type() == QEvent::Paint && qobject_cast<QWidget*>(watched) && !seen_) {
       seen_ = true;
       // The whole window is painted and flushed by the time the event loop comes round again.
       QTimer::singleShot(0, this, [this] {

@@ -2,6 +2,7 @@
 // paint on platforms without windows to watch.
 #include <QApplication>
 
+#include "desktop_look.h"
 #include "first_paint.h"
 #include "form1.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Brevando"));
   brevando::bench::SignalFirstPaint(application);
+  brevando::UseOwnLook(application);
   brevando::Form1 form;
   form.show();
   return QApplication::exec();
