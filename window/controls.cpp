@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <utility>
 #include <variant>
@@ -199,10 +200,27 @@ void StandOnBoxTextLine(QLabel& piece, const ControlLayout& row) {
   piece.setContentsMargins(left, top, 0, 0);
 }
 
-void Place(QWidget& widget, const ControlLayout& row, const QPalette& window) {
+// The four fonts of the layout, each made once: controls of one role share its font, so that it is
+// matched against the system's fonts only once.
+class LayoutFonts {
+ public:
+  LayoutFonts() {
+    for (FontRole role :
+         {FontRole::WindowDefault, FontRole::Heading, FontRole::Total, FontRole::Chooser}) {
+      fonts_[static_cast<std::size_t>(role)] = FontFor(role);
+    }
+  }
+  const QFont& operator[](FontRole role) const { return fonts_[static_cast<std::size_t>(role)]; }
+
+ private:
+  std::array<QFont, 4> fonts_;
+};
+
+void Place(QWidget& widget, const ControlLayout& row, const QPalette& window,
+           const LayoutFonts& fonts) {
   widget.setObjectName(ToQString(row.name));
   widget.setGeometry(Pixels(row.rect));
-  widget.setFont(FontFor(row.font));
+  widget.setFont(fonts[row.font]);
   widget.setPalette(PaletteFor(row.colour, window));
   if (row.alignment == TextAlignment::FieldName || row.alignment == TextAlignment::FieldUnit) {
     StandOnBoxTextLine(dynamic_cast<QLabel&>(widget), row);
@@ -225,13 +243,17 @@ void SetTabOrder(std::vector<std::pair<int, QWidget*>> controls) {
 
 Form1Controls BuildControls(QWidget& form) {
   const QPalette window = form.palette();
+  const LayoutFonts fonts;
+  // Controls are made in the window's font, so that what they measure while being made is measured
+  // in a font they keep: the toolkit's default font is never loaded.
+  form.setFont(fonts[FontRole::WindowDefault]);
   Form1Controls controls;
   std::map<std::string_view, QWidget*> containers{{"", &form}};
   std::vector<std::pair<int, QWidget*>> built;
   std::map<std::string_view, QWidget*> named;
   for (const ControlLayout& row : Form1Layout) {
     QWidget* control = MakeControl(row, containers.at(row.container), controls);
-    Place(*control, row, window);
+    Place(*control, row, window, fonts);
     if (row.kind == ControlKind::Frame) containers.emplace(row.name, control);
     built.emplace_back(row.tab, control);
     named.emplace(row.name, control);

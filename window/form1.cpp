@@ -1,7 +1,6 @@
 #include "form1.h"
 
 #include <QComboBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -17,21 +16,9 @@
 #include "qt_text.h"
 #include "scrolling_content.h"
 #include "start_and_clear.h"
+#include "window_icon.h"
 
 namespace brevando {
-namespace {
-
-// The window icon of the layout, and the same disc drawn at the theme's sizes for title bars and
-// task switchers on dense screens.
-QIcon WindowIcon() {
-  QIcon icon(QStringLiteral(":/icon.png"));
-  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-    icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));
-  }
-  return icon;
-}
-
-}  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
   setObjectName(ToQString(Form1Window.name));

@@ -20,9 +20,13 @@ void FormulaPicture::paintEvent(QPaintEvent*) {
     sharp_.setDevicePixelRatio(2);
   }
   QPainter painter(this);
-  const QPixmap& shown = dense ? sharp_ : pixmap();
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawPixmap(QRect(QPoint(0, 0), pixmap().size()), shown);
+  if (dense) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRect(QPoint(0, 0), pixmap().size()), sharp_);
+  } else {
+    // Pixel for pixel: the plain copy, which blends in one pass without Qt's thread pool.
+    painter.drawPixmap(QPoint(0, 0), pixmap());
+  }
   if (hasFocus()) {
     // A frame in the focus colour of the fields, along the edges, where the picture is blank.
     painter.setPen(QPen(palette().color(QPalette::Highlight), FocusMarkWidth));

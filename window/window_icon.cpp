@@ -1,0 +1,55 @@
+#include "window_icon.h"
+
+#include <QIconEngine>
+#include <QPainter>
+#include <memory>
+
+namespace brevando {
+namespace {
+
+QIcon ReadWindowIcon() {
+  QIcon icon(QStringLiteral(":/icon.png"));
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));
+  }
+  return icon;
+}
+
+// Hands every question on to the icon of the files, read at the first question. Copies share it.
+class DeferredIconEngine final : public QIconEngine {
+ public:
+  DeferredIconEngine() : icon_(std::make_shared<QIcon>()) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Icon().actualSize(size, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Icon().pixmap(size, 1.0, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return Icon().availableSizes(mode, state);
+  }
+  bool isNull() override { return false; }
+  QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
+
+ private:
+  DeferredIconEngine(const DeferredIconEngine& other) = default;
+
+  const QIcon& Icon() {
+    if (icon_->isNull()) *icon_ = ReadWindowIcon();
+    return *icon_;
+  }
+
+  std::shared_ptr<QIcon> icon_;
+};
+
+}  // namespace
+
+QIcon WindowIcon() {
+  return QIcon(new DeferredIconEngine);
+}
+
+}  // namespace brevando
