@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,20 +32,32 @@ QRect Pixels(const TwipRect& rect) {
           brevando::Pixels(rect.height)};
 }
 
+// The families the system has, of those wanted, in the order wanted. The toolkit takes the first
+// of these anyway, but asks the font configuration for substitutes of every missing one it
+// passes, which is slow; with none of them installed, the substitutes are all there is.
+QStringList InstalledOf(const QStringList& wanted, const QStringList& installed) {
+  QStringList found;
+  for (const QString& family : wanted) {
+    if (installed.contains(family, Qt::CaseInsensitive)) found << family;
+  }
+  return found.isEmpty() ? wanted : found;
+}
+
 // "MS Sans Serif" and "Courier New" where the system has them, otherwise Cyrillic-capable
 // families of about the same metrics; the monospaced one stays monospaced.
-QFont FontFor(FontRole role) {
+QFont FontFor(FontRole role, const QStringList& installed) {
   QFont font;
   font.setItalic(false);
   font.setUnderline(false);
   font.setStrikeOut(false);
   font.setWeight(QFont::Normal);
   if (role == FontRole::Chooser) {
-    font.setFamilies({"Courier New", "Liberation Mono", "DejaVu Sans Mono"});
+    font.setFamilies(
+        InstalledOf({"Courier New", "Liberation Mono", "DejaVu Sans Mono"}, installed));
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
   } else {
-    font.setFamilies({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
+    font.setFamilies(InstalledOf({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}, installed));
     font.setStyleHint(QFont::SansSerif);
   }
   switch (role) {
@@ -205,9 +218,10 @@ void StandOnBoxTextLine(QLabel& piece, const ControlLayout& row) {
 class LayoutFonts {
  public:
   LayoutFonts() {
+    const QStringList installed = QFontDatabase::families();
     for (FontRole role :
          {FontRole::WindowDefault, FontRole::Heading, FontRole::Total, FontRole::Chooser}) {
-      fonts_[static_cast<std::size_t>(role)] = FontFor(role);
+      fonts_[static_cast<std::size_t>(role)] = FontFor(role, installed);
     }
   }
   const QFont& operator[](FontRole role) const { return fonts_[static_cast<std::size_t>(role)]; }
@@ -244,8 +258,8 @@ void SetTabOrder(std::vector<std::pair<int, QWidget*>> controls) {
 Form1Controls BuildControls(QWidget& form) {
   const QPalette window = form.palette();
   const LayoutFonts fonts;
-  // Controls are made in the window's font, so that what they measure while being made is measured
-  // in a font they keep: the toolkit's default font is never loaded.
+  // Controls are made in the window's font, so that what most of them measure while being made is
+  // measured in a font they keep, not in the toolkit's default font and its bold.
   form.setFont(fonts[FontRole::WindowDefault]);
   Form1Controls controls;
   std::map<std::string_view, QWidget*> containers{{"", &form}};

@@ -37,6 +37,10 @@ void ListLines::Clear() {
 }
 
 ListBoxView::ListBoxView(QWidget* parent) : QTableView(parent) {
+  // The headers are hidden before the lines arrive, so that the view never measures their
+  // sections, in a bold font the list does not use.
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
   setModel(&lines_);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -47,9 +51,7 @@ ListBoxView::ListBoxView(QWidget* parent) : QTableView(parent) {
   setCornerButtonEnabled(false);
   // Tab leaves the list, as from any other control.
   setTabKeyNavigation(false);
-  horizontalHeader()->hide();
   horizontalHeader()->setStretchLastSection(true);
-  verticalHeader()->hide();
   verticalHeader()->setMinimumSectionSize(1);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 }
