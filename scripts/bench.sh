@@ -5,6 +5,7 @@
 # Xvfb and offscreen. The lines of every single benchmark go to build/bench/figures.log.
 #   BREVANDO_BENCH_CORES=10-13 scripts/bench.sh   pins every run to these cores (taskset)
 #   BREVANDO_START_UP_RUNS=21                      runs of each program for the start-up figures
+#   BREVANDO_BENCH_ONLY=start-up                   only the start-up figures
 # Arguments go to every Google Benchmark program (--benchmark_filter=ParseNumber, for instance).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,10 +25,12 @@ trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 : >"$log"
 
 echo "Brevando figures, $(nproc) cores, pinned to ${BREVANDO_BENCH_CORES:-no cores}, $(date -u '+%F %H:%M UTC')"
-for program in number_text_bench partition_bench window_bench; do
-  "${pin[@]}" "$built/bench/$program" "$@" 2>>"$log"
-done
-echo
+if [[ "${BREVANDO_BENCH_ONLY:-}" != start-up ]]; then
+  for program in number_text_bench partition_bench window_bench; do
+    "${pin[@]}" "$built/bench/$program" "$@" 2>>"$log"
+  done
+  echo
+fi
 "${pin[@]}" xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
   "$built/bench/start_up_probe" mapped "$runs" "$built/app/brevando" "$built/bench/minimal_window" 2>>"$log"
 "${pin[@]}" "$built/bench/start_up_probe" painted "$runs" \
