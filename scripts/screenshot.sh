@@ -32,41 +32,10 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --name '^ Brevando$' | h
 eval "$(xdotool getwindowgeometry --shell "$window")"  # sets X and Y of the client area
 sleep 1
 
-# Clicks at a point given in the window's own units (the pixels of scale 1).
-click() {
-  local x y
-  x=$(awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }')
-  y=$(awk -v v="$2" -v s="$scale" 'BEGIN { printf "%d", v * s }')
-  xdotool mousemove --sync $((X + x)) $((Y + y)) click 1
-  sleep 0.2
-}
-type_text() {
-  xdotool type --delay 60 "$1"
-  sleep 0.2
-}
-press() {
-  xdotool key --delay 40 "$@"
-  sleep 0.2
-}
-
-# Centres of the controls, from the layout.
-text1=(92 217) text2=(300 217) text3=(92 297)
-combo1=(150 268) command4=(344 332) command1=(344 524) command2=(484 476)
-
-click "${text1[@]}"; type_text 5
-click "${text2[@]}"; type_text 2.5
-
-# The chooser shows the first material; the arrow keys step through the catalogue.
-click "${combo1[@]}"; press --repeat 17 Down  # Азбестов картон
-click "${text3[@]}"; type_text 25
-click "${command4[@]}"
-
-click "${combo1[@]}"; press --repeat 5 Down  # Вата
-click "${text3[@]}"; type_text 10
-click "${command4[@]}"
-
-click "${command1[@]}"
-click "${command2[@]}"
+SCALE=$scale
+# shellcheck source=scripts/worked_partition.sh
+source scripts/worked_partition.sh
+enter_worked_partition
 xdotool mousemove $((X + WIDTH - 20)) $((Y + HEIGHT - 10))
 sleep 0.5
 

@@ -26,38 +26,11 @@ fi
 eval "$(xdotool getwindowgeometry --shell "$window")" # sets X and Y of the client area
 sleep 2
 
-# Clicks at a point given in the window's client area, in pixels.
-click() {
-  xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1
-  sleep 0.3
-}
-type_text() {
-  xdotool type --delay 80 "$1"
-  sleep 0.3
-}
-press() {
-  xdotool key --delay 60 "$@"
-  sleep 0.3
-}
-
-# Centres of the controls, from the layout.
-text1=(92 217) text2=(300 217) text3=(92 297)
-combo1=(150 268) command4=(344 332) command1=(344 524) command2=(484 476)
-
-click "${text1[@]}"; type_text 5
-click "${text2[@]}"; type_text 2.5
-
-# The chooser shows the first material; the arrow keys step through the catalogue.
-click "${combo1[@]}"; press --repeat 17 Down # Азбестов картон
-click "${text3[@]}"; type_text 25
-click "${command4[@]}"
-
-click "${combo1[@]}"; press --repeat 5 Down # Вата
-click "${text3[@]}"; type_text 10
-click "${command4[@]}"
-
-click "${command1[@]}"
-click "${command2[@]}"
+# wine is slower to take keys than a Linux program.
+PAUSE=0.3 TYPE_DELAY=80 KEY_DELAY=60
+# shellcheck source=scripts/worked_partition.sh
+source scripts/worked_partition.sh
+enter_worked_partition
 xdotool mousemove $((X + 700)) $((Y + 600))
 sleep 1
 

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "form1_driver.h"
 #include "list_box.h"
 #include "results_export.h"
 
@@ -34,17 +35,7 @@ namespace {
 
 enum class ListKind { ListBox, Widget, View };
 
-const QStringList Block = {
-    " ",
-    "-----Преграда-----",
-    " ",
-    "Азбестов картон:",
-    "   L = 5 m,   W/H = 2.5 m,  D = 0.25m.",
-    "Вата:",
-    "   L = 5 m,   W/H = 2.5 m,  D = 0.1m.",
-    " ",
-    "Загуби:  102 W",
-};
+const QStringList& Block = testing::WorkedPartitionBlock;
 
 std::vector<std::u16string> Texts(const QStringList& lines) {
   std::vector<std::u16string> texts;
@@ -174,6 +165,16 @@ void AddKinds(const char* name, const std::function<void(QTestData&)>& row) {
   row(QTest::newRow(qPrintable(QString("list view: ") + name)) << ListKind::View);
 }
 
+// Prints the frame's results page into a PDF file in dir and gives the file's path.
+QString PrintToPdf(ResultsFrame& frame, const QTemporaryDir& dir) {
+  const QString pdf = dir.filePath("results.pdf");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  PrintResults(frame.exporter().Page(), printer);
+  return pdf;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(ListKind)
@@ -269,11 +270,7 @@ class ResultsExportTest : public QObject {
     QFETCH(QStringList, expected);
     ResultsFrame frame(kind, Block, total);
     QTemporaryDir dir;
-    const QString pdf = dir.filePath("results.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    PrintResults(frame.exporter().Page(), printer);
+    const QString pdf = PrintToPdf(frame, dir);
     READ_BACK_WITH_POPPLER(pdf);
     QCOMPARE(Words(Run("pdftotext", {"-layout", pdf, "-"})), expected);
   }
@@ -283,11 +280,7 @@ class ResultsExportTest : public QObject {
     for (int partition = 0; partition < 20; ++partition) lines += Block;
     ResultsFrame frame(ListKind::View, lines, "2.04 kW");
     QTemporaryDir dir;
-    const QString pdf = dir.filePath("results.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    PrintResults(frame.exporter().Page(), printer);
+    const QString pdf = PrintToPdf(frame, dir);
     READ_BACK_WITH_POPPLER(pdf);
     const QStringList words = Words(Run("pdftotext", {"-layout", pdf, "-"}));
     QCOMPARE(words.count("Загуби: 102 W"), 20);
@@ -299,11 +292,7 @@ class ResultsExportTest : public QObject {
   void printedPageUsesTheWindowsFonts() {
     ResultsFrame frame(ListKind::Widget, Block, "0.102 kW");
     QTemporaryDir dir;
-    const QString pdf = dir.filePath("results.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    PrintResults(frame.exporter().Page(), printer);
+    const QString pdf = PrintToPdf(frame, dir);
     READ_BACK_WITH_POPPLER(pdf);
     const QString fonts = Run("pdffonts", {pdf});
     const QString family = QFontInfo(frame.list().font()).family().remove(' ');
