@@ -1,10 +1,12 @@
 // Starts two programs by turns, each a number of times, and prints the median time from fork to
 // its window and the median peak RSS of each, with their ratio:
-//   start_up_probe mapped RUNS PROGRAM FLOOR   the window mapped on the X display of $DISPLAY,
-//                                              seen as the MapNotify the X server sends
-//   start_up_probe painted RUNS PROGRAM FLOOR  the first paint, told by the program through a pipe
-//                                              (see first_paint.h), on Qt's offscreen platform
-// Either way the probe blocks on the X connection or the pipe; nothing polls.
+//   start_up_probe mapped RUNS PROGRAM FLOOR [WHAT [GOAL]]   the window mapped on the X display of
+//                                              $DISPLAY, seen as the MapNotify the X server sends
+//   start_up_probe painted RUNS PROGRAM FLOOR [WHAT [GOAL]]  the first paint, told by the program
+//                                              through a pipe (see first_paint.h), on Qt's
+//                                              offscreen platform
+// Either way the probe blocks on the X connection or the pipe; nothing polls. WHAT begins the rows'
+// names; GOAL is the greatest ratio that meets the goal (1.2), or "-" for rows without one.
 #include <X11/Xlib.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -92,17 +94,24 @@ double Median(std::vector<double> values) {
 
 void PrintRow(const std::string& row, double program, double floor, const char* unit, double goal) {
   const double ratio = program / floor;
-  std::printf("%-58s %11.1f %-2s %11.1f %-2s %8.2f %6.2f  %s\n", row.c_str(), program, unit, floor,
+  if (goal <= 0) {
+    std::printf("%-80s %11.1f %-2s %11.1f %-2s %8.2f %6s\n", row.c_str(), program, unit, floor,
+                unit, ratio, "-");
+    return;
+  }
+  std::printf("%-80s %11.1f %-2s %11.1f %-2s %8.2f %6.2f  %s\n", row.c_str(), program, unit, floor,
               unit, ratio, goal, ratio <= goal ? "ok" : "MISSED");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fprintf(stderr, "usage: %s mapped|painted RUNS PROGRAM FLOOR\n", argv[0]);
+  if (argc < 5 || argc > 7) {
+    std::fprintf(stderr, "usage: %s mapped|painted RUNS PROGRAM FLOOR [WHAT [GOAL]]\n", argv[0]);
     return 2;
   }
+  const std::string prefix = argc > 5 ? std::string(argv[5]) + ": " : "";
+  const double goal = argc > 6 ? std::atof(argv[6]) : 1.2;
   const std::string mode = argv[1];
   const int runs = std::atoi(argv[2]);
   const char* programs[] = {argv[3], argv[4]};
@@ -132,7 +141,7 @@ int main(int argc, char** argv) {
   const std::string what =
       mode == "mapped" ? "start to window mapped (Xvfb)" : "start to first paint (offscreen)";
   const std::string runs_text = ", median of " + std::to_string(runs);
-  PrintRow(what + runs_text, Median(times[0]), Median(times[1]), "ms", 1.2);
-  PrintRow("peak RSS, " + what, Median(rss[0]) / 1024, Median(rss[1]) / 1024, "MB", 1.2);
+  PrintRow(prefix + what + runs_text, Median(times[0]), Median(times[1]), "ms", goal);
+  PrintRow(prefix + "peak RSS, " + what, Median(rss[0]) / 1024, Median(rss[1]) / 1024, "MB", goal);
   return 0;
 }

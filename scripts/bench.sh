@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks of bench/ in Release (preset bench) and runs them all. Each prints a table of
 # its figures, each beside its floor measured in the same process on the same inputs, with their
-# ratio and the goal; the start-up probe starts Brevando and a minimal Qt window by turns, under
-# Xvfb and offscreen. The lines of every single benchmark go to build/bench/figures.log.
+# ratio and the goal; the start-up probe starts Brevando and a floor by turns, under Xvfb and
+# offscreen. The lines of every single benchmark go to build/bench/figures.log.
 #   BREVANDO_BENCH_CORES=10-13 scripts/bench.sh   pins every run to these cores (taskset)
 #   BREVANDO_START_UP_RUNS=21                      runs of each program for the start-up figures
 #   BREVANDO_BENCH_ONLY=start-up                   only the start-up figures
@@ -31,7 +31,17 @@ if [[ "${BREVANDO_BENCH_ONLY:-}" != start-up ]]; then
   done
   echo
 fi
-"${pin[@]}" xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
-  "$built/bench/start_up_probe" mapped "$runs" "$built/app/brevando" "$built/bench/minimal_window" 2>>"$log"
-"${pin[@]}" "$built/bench/start_up_probe" painted "$runs" \
-  "$built/bench/form1_window" "$built/bench/minimal_window" 2>>"$log"
+# Brevando against the minimal window (the goal), against the same controls as stock widgets (what
+# the program adds), and those stock controls against the minimal window (what the toolkit costs).
+start_up() {
+  local what=$1 goal=$2 mapped=$3 painted=$4 floor=$5
+  "${pin[@]}" xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
+    "$built/bench/start_up_probe" mapped "$runs" "$mapped" "$floor" "$what" "$goal" 2>>"$log"
+  "${pin[@]}" "$built/bench/start_up_probe" painted "$runs" "$painted" "$floor" "$what" "$goal" \
+    2>>"$log"
+}
+stock=$built/bench/stock_controls_window
+start_up "Brevando / minimal window" 1.2 "$built/app/brevando" "$built/bench/form1_window" \
+  "$built/bench/minimal_window"
+start_up "Brevando / stock controls" 1.2 "$built/app/brevando" "$built/bench/form1_window" "$stock"
+start_up "stock controls / minimal window" - "$stock" "$stock" "$built/bench/minimal_window"
