@@ -7,9 +7,13 @@
 namespace brevando {
 namespace {
 
+// Up to 128 pixels, the most a title bar, task bar or task switcher shows of a window's own icon;
+// larger views take the desktop's theme icon. The X11 platform reads every size of the window icon
+// and sends them all before the window is mapped: the 256-pixel picture alone was two thirds of
+// that work.
 QIcon ReadWindowIcon() {
   QIcon icon(QStringLiteral(":/icon.png"));
-  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+  for (int size : {16, 22, 24, 32, 48, 64, 128}) {
     icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));
   }
   return icon;
