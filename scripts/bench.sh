@@ -4,7 +4,7 @@
 # ratio and the goal; the start-up probe starts Brevando and a floor by turns, under Xvfb and
 # offscreen. The lines of every single benchmark go to build/bench/figures.log.
 #   BREVANDO_BENCH_CORES=10-13 scripts/bench.sh   pins every run to these cores (taskset)
-#   BREVANDO_START_UP_RUNS=21                      runs of each program for the start-up figures
+#   BREVANDO_START_UP_RUNS=41                      runs of each program for the start-up figures
 #   BREVANDO_BENCH_ONLY=start-up                   only the start-up figures
 # Arguments go to every Google Benchmark program (--benchmark_filter=ParseNumber, for instance).
 set -euo pipefail
@@ -16,7 +16,7 @@ cmake --build --preset bench --parallel "${BREVANDO_BUILD_JOBS:-6}" >/dev/null
 
 pin=()
 [[ -n "${BREVANDO_BENCH_CORES:-}" ]] && pin=(taskset -c "$BREVANDO_BENCH_CORES")
-runs=${BREVANDO_START_UP_RUNS:-15}
+runs=${BREVANDO_START_UP_RUNS:-31}
 built=build/bench
 log=$built/figures.log
 XDG_RUNTIME_DIR=$(mktemp -d)
