@@ -117,8 +117,9 @@ void AddMemoryRow(Form1& form, int blocks) {
   QApplication::processEvents();
 }
 
-// A key the size rule rejects, typed into a field of 100,000 digits; the floor is the same field
-// behind a hook whose handler rejects the key without looking at the field.
+// A key the size rule rejects, typed into a field of 100,000 digits; the floor is a field of the
+// same text in the same window behind a hook whose handler rejects the key without looking at the
+// field.
 void TypeRejectedKey(benchmark::State& state, QLineEdit& edit) {
   for (auto _ : state) {
     QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
@@ -159,7 +160,8 @@ int main(int argc, char** argv) {
   const QString long_field(100'000, QLatin1Char('1'));
   auto& text1 = *form.findChild<QLineEdit*>(QStringLiteral("Text1"));
   text1.setText(long_field);
-  QLineEdit blind;
+  // In the same window, so that the key meets the same shortcuts on its way to the field.
+  QLineEdit blind(text1.parentWidget());
   blind.setMaxLength(long_field.size());
   blind.setText(long_field);
   InstallKeyPressHook(blind, [](std::int16_t& KeyAscii) { KeyAscii = 0; });
