@@ -94,13 +94,14 @@ double Median(std::vector<double> values) {
 
 void PrintRow(const std::string& row, double program, double floor, const char* unit, double goal) {
   const double ratio = program / floor;
-  if (goal <= 0) {
-    std::printf("%-80s %11.1f %-2s %11.1f %-2s %8.2f %6s\n", row.c_str(), program, unit, floor,
-                unit, ratio, "-");
-    return;
+  char goal_text[16] = "-";
+  const char* verdict = "";
+  if (goal > 0) {
+    std::snprintf(goal_text, sizeof goal_text, "%.2f", goal);
+    verdict = ratio <= goal ? "ok" : "MISSED";
   }
-  std::printf("%-80s %11.1f %-2s %11.1f %-2s %8.2f %6.2f  %s\n", row.c_str(), program, unit, floor,
-              unit, ratio, goal, ratio <= goal ? "ok" : "MISSED");
+  std::printf("%-80s %11.1f %-2s %11.1f %-2s %8.2f %6s  %s\n", row.c_str(), program, unit, floor,
+              unit, ratio, goal_text, verdict);
 }
 
 }  // namespace

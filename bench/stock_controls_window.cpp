@@ -19,14 +19,11 @@
 #include "catalogue.h"
 #include "first_paint.h"
 #include "layout.h"
+#include "qt_text.h"
 
 namespace {
 
 using namespace brevando;
-
-QString Text(std::u16string_view text) {
-  return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
-}
 
 QFont StockFont(FontRole role) {
   QFont font;
@@ -41,7 +38,7 @@ QFont StockFont(FontRole role) {
 }
 
 QWidget* StockControl(const ControlLayout& row, QWidget* parent) {
-  const QString caption = Text(row.caption);
+  const QString caption = ToQString(row.caption);
   switch (row.kind) {
     case ControlKind::Frame:
       return new QGroupBox(caption, parent);
@@ -52,7 +49,7 @@ QWidget* StockControl(const ControlLayout& row, QWidget* parent) {
     case ControlKind::ComboBox: {
       auto* combo = new QComboBox(parent);
       combo->setEditable(true);
-      for (std::u16string_view line : MaterialCatalogue) combo->addItem(Text(line));
+      for (std::u16string_view line : MaterialCatalogue) combo->addItem(ToQString(line));
       return combo;
     }
     case ControlKind::ListBox:
@@ -75,7 +72,7 @@ int main(int argc, char* argv[]) {
   brevando::bench::SignalFirstPaint(application);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QWidget window;
-  window.setWindowTitle(Text(Form1Window.caption));
+  window.setWindowTitle(ToQString(Form1Window.caption));
   window.setFixedSize(Pixels(Form1Window.client_width), Pixels(Form1Window.client_height));
   std::map<std::string_view, QWidget*> containers{{"", &window}};
   for (const ControlLayout& row : Form1Layout) {
@@ -86,7 +83,7 @@ int main(int argc, char* argv[]) {
     if (row.kind == ControlKind::Frame) containers.emplace(row.name, control);
     if (row.name == "List1") {
       for (std::u16string_view line : MaterialCatalogue) {
-        static_cast<QListWidget*>(control)->addItem(Text(line));
+        static_cast<QListWidget*>(control)->addItem(ToQString(line));
       }
       control->hide();
     }

@@ -6,6 +6,8 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
+#include "qt_text.h"
+
 namespace brevando {
 
 int ListLines::rowCount(const QModelIndex& parent) const {
@@ -14,8 +16,7 @@ int ListLines::rowCount(const QModelIndex& parent) const {
 
 QVariant ListLines::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid() || index.row() >= Count()) return {};
-  const std::u16string_view line = Line(index.row());
-  return QString(reinterpret_cast<const QChar*>(line.data()), static_cast<qsizetype>(line.size()));
+  return ToQString(Line(index.row()));
 }
 
 void ListLines::Append(std::span<const std::u16string_view> lines) {
