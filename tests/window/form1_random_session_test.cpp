@@ -33,6 +33,7 @@
 #include "layer_register.h"
 #include "losses_sum.h"
 #include "partition.h"
+#include "qt_text.h"
 #include "session_checks.h"
 #include "session_input.h"
 #include "start_and_clear.h"
@@ -46,10 +47,6 @@ namespace {
 QtMessageHandler test_handler = nullptr;
 void WithoutPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (!text.startsWith("This plugin does not support")) test_handler(type, context, text);
-}
-
-QString FromModel(std::u16string_view text) {
-  return QStringView(text).toString();
 }
 
 std::u16string ToModel(const QString& text) {
@@ -123,7 +120,7 @@ QStringList Lines(const QAbstractItemView& list) {
 
 QStringList ModelLines(FakeWindow& model, ListBox list) {
   QStringList lines;
-  for (const std::u16string& line : model.List(list)) lines << FromModel(line);
+  for (const std::u16string& line : model.List(list)) lines << ToQString(line);
   return lines;
 }
 
@@ -267,23 +264,23 @@ QString Form1RandomSessionTest::CheckAfterClick(int button, std::size_t warnings
   if (model_warnings > 0) {
     const Warning& warning = model_.warnings.back();
     if (closer_.seen.back().title != warning.title || closer_.seen.back().text != warning.text) {
-      return "another warning than the model's: " + FromModel(closer_.seen.back().title);
+      return "another warning than the model's: " + ToQString(closer_.seen.back().title);
     }
-    ++figures_["warnings: " + FromModel(warning.title)];
+    ++figures_["warnings: " + ToQString(warning.title)];
     model_.warnings.clear();
   }
 
   const QStringList list2 = Lines(*list2_);
   if (list2 != ModelLines(model_, ListBox::List2)) return "List2 differs from the model's";
   if (Lines(*list3_) != ModelLines(model_, ListBox::List3)) return "List3 differs from the model's";
-  if (label13_->text() != FromModel(model_.captions[Label::Label13])) return "Label13 differs";
-  if (label9_->text() != FromModel(model_.captions[Label::Label9])) return "Label9 differs";
+  if (label13_->text() != ToQString(model_.captions[Label::Label13])) return "Label13 differs";
+  if (label9_->text() != ToQString(model_.captions[Label::Label9])) return "Label9 differs";
   for (int i = 0; i < 5; ++i) {
-    if (fields_[i]->text() != FromModel(model_.Text(static_cast<TextBox>(i)))) {
+    if (fields_[i]->text() != ToQString(model_.Text(static_cast<TextBox>(i)))) {
       return fields_[i]->objectName() + " differs from the model's";
     }
   }
-  if (combo_->currentText() != FromModel(model_.combo_text)) return "Combo1 differs";
+  if (combo_->currentText() != ToQString(model_.combo_text)) return "Combo1 differs";
 
   const QStringList list3 = Lines(*list3_);
   if (button == 3 && !list3.isEmpty() && !IsDimensionLine(list3.last())) {

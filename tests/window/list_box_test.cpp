@@ -10,6 +10,7 @@
 #include "desktop_look.h"
 #include "form1.h"
 #include "list_box.h"
+#include "qt_text.h"
 
 namespace brevando {
 
@@ -27,10 +28,7 @@ QStringList Shown(const ListLines& lines) {
 
 QStringList Read(const ListLines& lines) {
   QStringList read;
-  for (int row = 0; row < lines.Count(); ++row) {
-    const std::u16string_view line = lines.Line(row);
-    read << QString(reinterpret_cast<const QChar*>(line.data()), qsizetype(line.size()));
-  }
+  for (int row = 0; row < lines.Count(); ++row) read << ToQString(lines.Line(row));
   return read;
 }
 
