@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "allocation_count.h"
+#include "building.h"
 #include "catalogue.h"
 #include "fake_window.h"
 #include "figure_table.h"
@@ -44,6 +45,7 @@ struct Partition {
   }
   FakeWindow window;
   LayerRegister layers;
+  Building building;
 };
 
 void Program(benchmark::State& state, int layer_count) {
@@ -51,8 +53,11 @@ void Program(benchmark::State& state, int layer_count) {
   std::vector<std::u16string>& results = partition.window.List(ListBox::List2);
   for (auto _ : state) {
     partition.layers.LayerCount = static_cast<std::int16_t>(layer_count);
-    Command1_Click(partition.window, partition.layers);
-    if (results.size() > ListRoom) results.clear();
+    Command1_Click(partition.window, partition.layers, partition.building);
+    if (results.size() > ListRoom) {
+      results.clear();
+      partition.building.Clear();
+    }
   }
   state.counters["layers"] = layer_count;
 }
@@ -62,7 +67,7 @@ struct Floor {
   explicit Floor(int layer_count) {
     Partition partition(layer_count);
     partition.layers.LayerCount = static_cast<std::int16_t>(layer_count);
-    Command1_Click(partition.window, partition.layers);
+    Command1_Click(partition.window, partition.layers, partition.building);
     block = partition.window.List(ListBox::List2);
     for (int i = 1; i <= layer_count; ++i) {
       const LayerLineParts parts =
@@ -140,11 +145,11 @@ void FloorWork(benchmark::State& state, int layer_count) {
 void AddAllocationRow(int layer_count) {
   // The second calculation in each window, when its lists have room and its fields are known.
   Partition partition(layer_count);
-  Command1_Click(partition.window, partition.layers);
+  Command1_Click(partition.window, partition.layers, partition.building);
   partition.window.List(ListBox::List2).clear();
   partition.layers.LayerCount = static_cast<std::int16_t>(layer_count);
-  const std::size_t program =
-      HeapAllocations([&] { Command1_Click(partition.window, partition.layers); });
+  const std::size_t program = HeapAllocations(
+      [&] { Command1_Click(partition.window, partition.layers, partition.building); });
   const Floor made(layer_count);
   FakeWindow window;
   auto append = [&] {

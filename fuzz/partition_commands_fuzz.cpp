@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "building.h"
 #include "catalogue.h"
 #include "fake_window.h"
 #include "fuzz_text.h"
@@ -30,6 +31,7 @@ constexpr std::u16string_view LossMark = u"Загуби:";
 struct Session {
   brevando::testing::FakeWindow window;
   brevando::LayerRegister layers;
+  brevando::Building building;
 
   std::vector<std::u16string>& Results() { return window.List(ListBox::List2); }
   std::u16string Field(TextBox box) const { return window.Text(box); }
@@ -111,7 +113,7 @@ void Calculate(Session& s) {
   const std::size_t lines_before = s.Results().size();
   const auto layers_before = s.layers.LayerCount;
   s.window.warnings.clear();
-  brevando::Command1_Click(s.window, s.layers);
+  brevando::Command1_Click(s.window, s.layers, s.building);
   const std::size_t added = s.Results().size() - lines_before;
   const bool calculated = count > 0 && inside != outside && finite;
   if (!calculated) {

@@ -1,12 +1,11 @@
 #include "partition.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
-#include <vector>
 
+#include "building.h"
 #include "number_text.h"
 
 namespace brevando {
@@ -16,35 +15,27 @@ namespace {
 constexpr double InsideSurfaceResistance = 1.0 / 24;
 constexpr double OutsideSurfaceResistance = 1.0 / 8;
 
-// The most lines a block has: the header, two lines for each layer, the blank and the loss line.
-constexpr std::size_t MaxBlockLines = 5 + 2 * MaxLayers;
+// About the length of a dimension line, so that a block's text is made in one piece.
+constexpr std::size_t LineRoom = 40;
 
-// Lines written one after the other into one text, and handed on together.
-class BlockLines {
- public:
-  explicit BlockLines(std::size_t line_count) { text_.reserve(line_count * 40); }
-  std::u16string& Text() { return text_; }
-  void EndLine() { ends_[count_++] = text_.size(); }
-  void Line(std::u16string_view line) {
-    text_ += line;
-    EndLine();
+void AppendBlock(ListText& block, const LayerRegister& layers, const PartitionFigures& figures,
+                 double L, double W) {
+  block.Line(u" ");
+  block.Line(u"-----Преграда-----");
+  block.Line(u" ");
+  const DimensionLines dimensions(L, W);
+  for (std::size_t i = 0; i < figures.layers.size(); ++i) {
+    AppendNameLine(block.Text(), SplitLayerLine(layers.LayerLines[i + 1]).name);
+    block.EndLine();
+    dimensions.Append(block.Text(), figures.layers[i].D);
+    block.EndLine();
   }
-  // Valid while the block lives and no line is added.
-  std::vector<std::u16string_view> Lines() const {
-    std::vector<std::u16string_view> lines(count_);
-    std::size_t begin = 0;
-    for (std::size_t i = 0; i < count_; ++i) {
-      lines[i] = std::u16string_view(text_).substr(begin, ends_[i] - begin);
-      begin = ends_[i];
-    }
-    return lines;
-  }
-
- private:
-  std::u16string text_;
-  std::size_t count_ = 0;
-  std::array<std::size_t, MaxBlockLines> ends_;  // left unset beyond count_
-};
+  block.Line(u" ");
+  block.Text() += u"Загуби: ";
+  AppendNumberText(block.Text(), std::floor(figures.Q));
+  block.Text() += u" W";
+  block.EndLine();
+}
 
 }  // namespace
 
@@ -54,14 +45,14 @@ PartitionFigures CalculatePartition(const LayerRegister& layers, double L, doubl
   figures.layers.reserve(static_cast<std::size_t>(std::max<int>(layers.LayerCount, 0)));
   for (int i = 1; i <= layers.LayerCount; ++i) {
     const LayerLineParts parts = SplitLayerLine(layers.LayerLines[static_cast<std::size_t>(i)]);
-    LayerFigures layer{parts.name};
+    LayerFigures layer;
     const double conductivity = ParseNumber(parts.conductivity);
     layer.D = ParseNumber(parts.thickness) / 100;
     layer.R = layer.D / conductivity;
     // R is checked through the total below; an infinite conductivity would make it 0 unseen.
     figures.calculable = figures.calculable && std::isfinite(conductivity);
     figures.total_resistance += layer.R;
-    figures.layers.push_back(std::move(layer));
+    figures.layers.push_back(layer);
   }
   figures.U = 1 / ((InsideSurfaceResistance + figures.total_resistance) + OutsideSurfaceResistance);
   figures.A = L * W;
@@ -73,53 +64,61 @@ PartitionFigures CalculatePartition(const LayerRegister& layers, double L, doubl
   return figures;
 }
 
-void Command1_Click(WindowOperations& window, LayerRegister& layers) {
+PartitionFault CalculateBlock(const LayerRegister& layers, const PartitionTexts& texts,
+                              PartitionFigures& figures, ListText& block) {
+  if (layers.LayerCount <= 0) return PartitionFault::NoLayer;
+  if (layers.LayerCount > MaxLayers) return PartitionFault::TooManyLayers;
+  const double inside = ParseNumber(texts.inside);
+  const double outside = ParseNumber(texts.outside);
+  if (inside == outside) return PartitionFault::EqualTemperatures;
+  const double L = ParseNumber(texts.length);
+  const double W = ParseNumber(texts.height);
+  PartitionFigures computed = CalculatePartition(layers, L, W, inside, outside);
+  // Sizes beyond the range of a double (typed past the six-character stop after the layers, or
+  // pasted) and layer lines no layer entry makes: the block would be meaningless.
+  if (!computed.calculable) return PartitionFault::NotCalculable;
+  AppendBlock(block, layers, computed, L, W);
+  figures = std::move(computed);
+  return PartitionFault::None;
+}
+
+void Command1_Click(WindowOperations& window, LayerRegister& layers, Building& building) {
   if (layers.LayerCount == 0) {
     Warn(window, u"Грешка:", u"Няма въведени данни поне за ", u"'Един' слой от преградата!");
     window.SetFocus(TextBox::Text1);
     return;
   }
-  const double inside = ParseNumber(window.Text(TextBox::Text4));
-  const double outside = ParseNumber(window.Text(TextBox::Text5));
-  if (inside == outside) {
-    Warn(window, u"Невалидни температути:", u"Вътрешната и външната температури",
-         u"не може да са РАВНИ !");
-    window.SetText(TextBox::Text4, u"");
-    window.SetText(TextBox::Text5, u"");
-    window.SetFocus(TextBox::Text4);
-    return;
+  PartitionRecord record{{window.Text(TextBox::Text1), window.Text(TextBox::Text2),
+                          window.Text(TextBox::Text4), window.Text(TextBox::Text5)},
+                         {},
+                         {}};
+  const auto layer_count = static_cast<std::size_t>(std::max<int>(layers.LayerCount, 0));
+  ListText block(static_cast<std::size_t>(BlockLineCount(layer_count)),
+                 static_cast<std::size_t>(BlockLineCount(layer_count)) * LineRoom);
+  switch (CalculateBlock(layers, record.texts, record.figures, block)) {
+    case PartitionFault::None:
+      break;
+    case PartitionFault::EqualTemperatures:
+      Warn(window, u"Невалидни температути:", u"Вътрешната и външната температури",
+           u"не може да са РАВНИ !");
+      window.SetText(TextBox::Text4, u"");
+      window.SetText(TextBox::Text5, u"");
+      window.SetFocus(TextBox::Text4);
+      return;
+    case PartitionFault::NoLayer:
+    case PartitionFault::TooManyLayers:
+    case PartitionFault::NotCalculable:
+      Warn(window, u"Грешка:", u"Преградата не може да се пресметне:",
+           u"проверете размерите и слоевете !");
+      window.SetFocus(TextBox::Text1);
+      return;
   }
-
-  const double L = ParseNumber(window.Text(TextBox::Text1));
-  const double W = ParseNumber(window.Text(TextBox::Text2));
-  const PartitionFigures figures = CalculatePartition(layers, L, W, inside, outside);
-  if (!figures.calculable) {
-    // Sizes beyond the range of a double (typed past the six-character stop after the layers,
-    // or pasted) and layer lines no layer entry makes: the block would be meaningless.
-    Warn(window, u"Грешка:", u"Преградата не може да се пресметне:",
-         u"проверете размерите и слоевете !");
-    window.SetFocus(TextBox::Text1);
-    return;
-  }
-
-  BlockLines block(5 + 2 * figures.layers.size());
-  block.Line(u" ");
-  block.Line(u"-----Преграда-----");
-  block.Line(u" ");
-  const DimensionLines dimensions(L, W);
-  for (const LayerFigures& layer : figures.layers) {
-    AppendNameLine(block.Text(), layer.name);
-    block.EndLine();
-    dimensions.Append(block.Text(), layer.D);
-    block.EndLine();
-  }
-  block.Line(u" ");
-  block.Text() += u"Загуби: ";
-  AppendNumberText(block.Text(), std::floor(figures.Q));
-  block.Text() += u" W";
-  block.EndLine();
   window.AddListLines(ListBox::List2, block.Lines());
 
+  record.layer_lines.assign(
+      layers.LayerLines.begin() + 1,
+      layers.LayerLines.begin() + 1 + static_cast<std::ptrdiff_t>(layer_count));
+  building.Add(std::move(record));
   layers.LayerCount = 0;
   window.SetCaption(Label::Label13, NumberText(layers.LayerCount));
   window.ClearList(ListBox::List3);

@@ -1,18 +1,20 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "layer_register.h"
+#include "list_text.h"
 #include "window_operations.h"
 
 namespace brevando {
 
-// One layer of a partition: its name as shown, and its figures.
+class Building;
+
+// One layer of a partition: its figures. Its name is that of its layer line.
 struct LayerFigures {
-  std::u16string_view name;  // a part of the layer's line in the register
-  double D = 0;              // thickness, m
-  double R = 0;              // thermal resistance, m²K/W
+  double D = 0;  // thickness, m
+  double R = 0;  // thermal resistance, m²K/W
 };
 
 // What one partition comes to, each figure in the order the calculation fixes.
@@ -27,12 +29,39 @@ struct PartitionFigures {
   bool calculable = true;
 };
 
+// The four fields the calculation reads, as they were read.
+struct PartitionTexts {
+  std::u16string length;   // Text1, m
+  std::u16string height;   // Text2, height or width, m
+  std::u16string inside;   // Text4, degrees
+  std::u16string outside;  // Text5, degrees
+};
+
+// Why a partition is not calculated, in the order it is checked.
+enum class PartitionFault {
+  None,
+  NoLayer,
+  TooManyLayers,
+  EqualTemperatures,
+  NotCalculable,
+};
+
 // The layers of the register, for a partition of L by W metres between the two temperatures.
 PartitionFigures CalculatePartition(const LayerRegister& layers, double L, double W, double inside,
                                     double outside);
 
+// Computes the partition of the register's layers and these texts as "Пресметни" does and, when it
+// can be computed, fills figures and adds its block's lines to block. Changes nothing otherwise.
+PartitionFault CalculateBlock(const LayerRegister& layers, const PartitionTexts& texts,
+                              PartitionFigures& figures, ListText& block);
+
+// The number of lines of the block of a partition of this many layers.
+constexpr int BlockLineCount(std::size_t layer_count) {
+  return 5 + 2 * static_cast<int>(layer_count);
+}
+
 // The "Пресметни" button: computes U and the heat loss of the partition entered, appends its block
-// to the results list and starts a new partition.
-void Command1_Click(WindowOperations& window, LayerRegister& layers);
+// to the results list, keeps the partition in the building and starts a new partition.
+void Command1_Click(WindowOperations& window, LayerRegister& layers, Building& building);
 
 }  // namespace brevando

@@ -41,8 +41,11 @@ class WindowOperations {
     for (int index = 0; index < count; ++index) read(ListLine(list, index));
   }
   virtual void ClearList(ListBox list) = 0;
+  // Takes out count lines from first (0-based) on; the lines after them move up.
+  virtual void RemoveListLines(ListBox list, int first, int count) = 0;
 
   virtual void SetCaption(Label label, std::u16string_view caption) = 0;
+  virtual std::u16string Caption(Label label) const = 0;
 
   // A modal warning box with one OK button; returns when the user has closed it. text holds two
   // lines joined by "\r\n".

@@ -40,9 +40,9 @@ void Form1::ConnectButtons() {
   auto on_click = [this](Button button, auto handler) {
     connect(&controls_[button], &QPushButton::clicked, this, handler);
   };
-  on_click(Button::Command1, [this] { Command1_Click(*this, layers_); });
+  on_click(Button::Command1, [this] { Command1_Click(*this, layers_, building_); });
   on_click(Button::Command2, [this] { Command2_Click(*this); });
-  on_click(Button::Command3, [this] { Command3_Click(*this, layers_); });
+  on_click(Button::Command3, [this] { Command3_Click(*this, layers_, building_); });
   on_click(Button::Command4, [this] { Command4_Click(*this, layers_); });
   on_click(Button::Command5, [this] { Command5_Click(*this, layers_); });
 }
@@ -136,8 +136,16 @@ void Form1::ClearList(ListBox list) {
   controls_[list].Lines().Clear();
 }
 
+void Form1::RemoveListLines(ListBox list, int first, int count) {
+  controls_[list].Lines().Remove(first, count);
+}
+
 void Form1::SetCaption(Label label, std::u16string_view caption) {
   controls_[label].setText(ToQString(caption));
+}
+
+std::u16string Form1::Caption(Label label) const {
+  return controls_[label].text().toStdU16String();
 }
 
 // The text keeps its "\r\n": a plain-text message box shows it as two lines.

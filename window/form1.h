@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "building.h"
 #include "controls.h"
 #include "layer_register.h"
 #include "window_operations.h"
@@ -34,8 +35,10 @@ class Form1 : public QWidget, public WindowOperations {
   void ReadListLines(ListBox list,
                      const std::function<void(std::u16string_view)>& read) const override;
   void ClearList(ListBox list) override;
+  void RemoveListLines(ListBox list, int first, int count) override;
 
   void SetCaption(Label label, std::u16string_view caption) override;
+  std::u16string Caption(Label label) const override;
 
   void ShowWarning(std::u16string_view title, std::u16string_view text) override;
 
@@ -51,6 +54,7 @@ class Form1 : public QWidget, public WindowOperations {
   void Combo1_KeyPress(std::int16_t& KeyAscii);
 
   LayerRegister layers_;
+  Building building_;
   Form1Controls controls_;
 };
 

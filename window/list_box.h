@@ -24,6 +24,8 @@ class ListLines final : public QAbstractListModel {
   // The lines go in as one insertion, so that the view lays itself out once for all of them.
   void Append(std::span<const std::u16string_view> lines);
   void Clear();
+  // Takes out count lines from first on, in one removal.
+  void Remove(int first, int count);
 
   int Count() const { return static_cast<int>(ends_.size()); }
   // row is 0-based and below Count(). Valid until the lines change.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "building.h"
 #include "layer_register.h"
 #include "window_operations.h"
 
@@ -17,7 +18,8 @@ void Form_Load(WindowOperations& window, LayerRegister& layers);
 // "Изчисти" in the partition frame: abandons the partition being entered.
 void Command5_Click(WindowOperations& window, LayerRegister& layers);
 
-// "Изчисти" in the results frame: also empties the results list and the total.
-void Command3_Click(WindowOperations& window, LayerRegister& layers);
+// "Изчисти" in the results frame: also empties the results list, the building behind it and the
+// total.
+void Command3_Click(WindowOperations& window, LayerRegister& layers, Building& building);
 
 }  // namespace brevando

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "building.h"
 #include "catalogue.h"
 #include "expect_warning.h"
 #include "fake_window.h"
@@ -67,6 +68,7 @@ class PartitionTest : public ::testing::Test {
 
   FakeWindow window;
   LayerRegister layers;
+  Building building;
 };
 
 struct LayerEntry {
@@ -122,13 +124,28 @@ TEST_P(CalculatePartitionTest, FiguresAndBlock) {
     EXPECT_TRUE(figures.calculable);
   }
 
-  Command1_Click(window, layers);
+  const PartitionFigures expected = Figures();
+  const std::vector<std::u16string> lines_entered(
+      layers.LayerLines.begin() + 1, layers.LayerLines.begin() + 1 + layers.LayerCount);
+  Command1_Click(window, layers, building);
 
   EXPECT_EQ(Results(), c.block);
   EXPECT_EQ(layers.LayerCount, 0);
   EXPECT_EQ(Utf8(window.captions[Label::Label13]), " 0");
   EXPECT_TRUE(window.List(ListBox::List3).empty());
   EXPECT_TRUE(window.warnings.empty());
+
+  // The building keeps the partition as it was read and computed.
+  ASSERT_EQ(building.Partitions().size(), 1u);
+  const PartitionRecord& record = building.Partitions()[0];
+  EXPECT_EQ(record.texts.length, window.Text(TextBox::Text1));
+  EXPECT_EQ(record.texts.height, window.Text(TextBox::Text2));
+  EXPECT_EQ(record.texts.inside, c.inside);
+  EXPECT_EQ(record.texts.outside, c.outside);
+  EXPECT_EQ(record.layer_lines, lines_entered);
+  EXPECT_EQ(record.LineCount(), static_cast<int>(c.block.size()));
+  EXPECT_EQ(record.figures.U, expected.U);
+  EXPECT_EQ(record.figures.Q, expected.Q);
 }
 
 // The lines a calculation appends: the header, the two lines of each layer, a blank and the loss.
@@ -205,7 +222,7 @@ TEST_F(PartitionTest, AFullRegisterMakesTheLongestBlock) {
   Sizes(u"3", u"3");
   Temperatures(u"22", u"-12");
   for (int i = 0; i < MaxLayers; ++i) EnterLayer(static_cast<std::size_t>(i % 22), u"1");
-  Command1_Click(window, layers);
+  Command1_Click(window, layers, building);
   EXPECT_EQ(Results().size(), 405u);
   EXPECT_EQ(layers.LayerCount, 0);
 }
@@ -215,10 +232,10 @@ TEST_F(PartitionTest, TwoPartitionsAppendTwoBlocksAndBothAreSummed) {
   Temperatures(u"22", u"-12");
   EnterLayer(Asbestos, u"25");
   EnterLayer(Wool, u"10");
-  Command1_Click(window, layers);
+  Command1_Click(window, layers, building);
   Sizes(u"4", u"2.7");
   EnterLayer(SolidBricks, u"38");
-  Command1_Click(window, layers);
+  Command1_Click(window, layers, building);
 
   const auto results = Results();
   ASSERT_EQ(results.size(), 16u);
@@ -237,7 +254,7 @@ TEST_F(PartitionTest, LossesBeyond64BitsAreSummedAsShown) {
   Temperatures(u"22", u"-12");
   for (int partition = 0; partition < 2; ++partition) {
     EnterLayer(Cork, u"12");
-    Command1_Click(window, layers);
+    Command1_Click(window, layers, building);
   }
   ASSERT_EQ(Results().size(), 14u);
   EXPECT_EQ(Results()[6], "Загуби:  1.32467532467532E+19 W");
@@ -254,19 +271,20 @@ TEST_F(PartitionTest, WithoutLayersWarnsAndChangesNothing) {
   Temperatures(u"22", u"-12");
   window.List(ListBox::List2) = {u" ", u"Загуби:  5 W"};
 
-  Command1_Click(window, layers);
+  Command1_Click(window, layers, building);
 
   ExpectWarning(window, "Грешка:", NoLayerText, TextBox::Text1);
   EXPECT_EQ(window.List(ListBox::List2).size(), 2u);
   EXPECT_FALSE(window.captions.contains(Label::Label13));
+  EXPECT_TRUE(building.Empty());
 }
 
 TEST_F(PartitionTest, ASecondPressMeetsTheLayerGuard) {
   Sizes(u"5", u"2.5");
   Temperatures(u"22", u"-12");
   EnterLayer(Asbestos, u"25");
-  Command1_Click(window, layers);
-  Command1_Click(window, layers);
+  Command1_Click(window, layers, building);
+  Command1_Click(window, layers, building);
   EXPECT_EQ(Results().size(), 7u);
   ExpectWarning(window, "Грешка:", NoLayerText, TextBox::Text1);
 }
@@ -284,7 +302,7 @@ TEST_P(EqualTemperaturesTest, WarnEmptyBothFieldsAndKeepTheLayers) {
   EnterLayer(Asbestos, u"25");
   Temperatures(GetParam().inside, GetParam().outside);
 
-  Command1_Click(window, layers);
+  Command1_Click(window, layers, building);
 
   ExpectWarning(window, "Невалидни температути:",
                 "Вътрешната и външната температури\r\nне може да са РАВНИ !", TextBox::Text4);
@@ -293,6 +311,7 @@ TEST_P(EqualTemperaturesTest, WarnEmptyBothFieldsAndKeepTheLayers) {
   EXPECT_EQ(layers.LayerCount, 1);
   EXPECT_EQ(window.List(ListBox::List3).size(), 2u);
   EXPECT_TRUE(window.List(ListBox::List2).empty());
+  EXPECT_TRUE(building.Empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Temperatures, EqualTemperaturesTest,
@@ -322,7 +341,7 @@ TEST_P(UnsoundPartitionTest, WarnsAppendsNothingAndKeepsTheLayers) {
   layers.LayerLines[1] = c.layer_line;
   window.List(ListBox::List2) = {u"Загуби:  5 W"};
 
-  Command1_Click(window, layers);
+  Command1_Click(window, layers, building);
 
   ExpectWarning(
       window, "Грешка:", "Преградата не може да се пресметне:\r\nпроверете размерите и слоевете !",
@@ -330,6 +349,7 @@ TEST_P(UnsoundPartitionTest, WarnsAppendsNothingAndKeepsTheLayers) {
   EXPECT_EQ(Results(), std::vector<std::string>{"Загуби:  5 W"});
   EXPECT_EQ(layers.LayerCount, 1);
   EXPECT_EQ(window.List(ListBox::List3).size(), 2u);
+  EXPECT_TRUE(building.Empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -372,7 +392,7 @@ TEST_P(FiniteLayerLineTest, MakesABlock) {
   EnterLayer(Asbestos, u"25");
   layers.LayerLines[1] = c.layer_line;
 
-  Command1_Click(window, layers);
+  Command1_Click(window, layers, building);
 
   EXPECT_TRUE(window.warnings.empty());
   EXPECT_EQ(Results(), Block({"Корк:", c.dimension_line}, c.loss_line));

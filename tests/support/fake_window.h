@@ -46,8 +46,16 @@ class FakeWindow : public WindowOperations {
     return it == lists.end() ? 0 : static_cast<int>(it->second.size());
   }
   void ClearList(ListBox list) override { lists[list].clear(); }
+  void RemoveListLines(ListBox list, int first, int count) override {
+    auto& lines = lists.at(list);
+    lines.erase(lines.begin() + first, lines.begin() + first + count);
+  }
 
   void SetCaption(Label label, std::u16string_view caption) override { captions[label] = caption; }
+  std::u16string Caption(Label label) const override {
+    const auto it = captions.find(label);
+    return it == captions.end() ? std::u16string() : it->second;
+  }
 
   void ShowWarning(std::u16string_view title, std::u16string_view text) override {
     warnings.push_back({std::u16string(title), std::u16string(text)});

@@ -88,6 +88,7 @@ class Form1RandomSessionTest : public QObject {
 
   FakeWindow model_;
   LayerRegister model_layers_;
+  Building model_building_;
   WarningCloser closer_;
 
   std::vector<double> losses_;  // of the blocks in List2, read from their lines
@@ -237,13 +238,13 @@ QString Form1RandomSessionTest::Click(int button) {
   QTest::mouseClick(buttons_[button], Qt::LeftButton);
   switch (button) {
     case 0:
-      Command1_Click(model_, model_layers_);
+      Command1_Click(model_, model_layers_, model_building_);
       break;
     case 1:
       Command2_Click(model_);
       break;
     case 2:
-      Command3_Click(model_, model_layers_);
+      Command3_Click(model_, model_layers_, model_building_);
       break;
     case 3:
       Command4_Click(model_, model_layers_);

@@ -42,7 +42,7 @@ TEST(FormLoad, GivesTheWindowItsStartingState) {
 
 struct ClearCase {
   const char* name;
-  void (*command)(WindowOperations&, LayerRegister&);
+  void (*command)(WindowOperations&, LayerRegister&, Building&);
   bool clears_results;
 };
 
@@ -64,7 +64,10 @@ TEST_P(ClearTest, AbandonsThePartitionBeingEntered) {
   LayerRegister layers;
   layers.LayerCount = 3;
 
-  GetParam().command(window, layers);
+  Building building;
+  building.Add({});
+
+  GetParam().command(window, layers, building);
 
   EXPECT_EQ(layers.LayerCount, 0);
   EXPECT_EQ(Utf8(window.captions[Label::Label13]), " 0");
@@ -78,9 +81,11 @@ TEST_P(ClearTest, AbandonsThePartitionBeingEntered) {
   EXPECT_EQ(window.Text(TextBox::Text5), u"-5");
   if (GetParam().clears_results) {
     EXPECT_TRUE(window.List(ListBox::List2).empty());
+    EXPECT_TRUE(building.Empty());
     EXPECT_EQ(Utf8(window.captions[Label::Label9]), " ");
   } else {
     EXPECT_EQ(window.List(ListBox::List2), results);
+    EXPECT_EQ(building.Partitions().size(), 1u);
     EXPECT_EQ(Utf8(window.captions[Label::Label9]), "0.102 kW");
   }
   EXPECT_TRUE(window.combo_items.empty());
@@ -88,7 +93,12 @@ TEST_P(ClearTest, AbandonsThePartitionBeingEntered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ClearTest,
-                         ::testing::Values(ClearCase{"Command5", Command5_Click, false},
+                         ::testing::Values(ClearCase{"Command5",
+                                                     [](WindowOperations& window,
+                                                        LayerRegister& layers, Building&) {
+                                                       Command5_Click(window, layers);
+                                                     },
+                                                     false},
                                            ClearCase{"Command3", Command3_Click, true}),
                          RowName);
 
