@@ -96,8 +96,11 @@ int Building::FirstLine(std::size_t partition) const {
   return first;
 }
 
-std::optional<BuildingFault> ShowBuilding(WindowOperations& window, Building& building,
-                                          std::span<const PartitionInput> partitions) {
+std::variant<BuildingShown, BuildingFault> ShowBuilding(
+    WindowOperations& window, Building& building, std::span<const PartitionInput> partitions,
+    const std::function<bool(std::size_t computed)>& keep_going) {
+  // Often enough for a progress bar, seldom enough to cost nothing.
+  constexpr std::size_t TellEvery = 256;
   std::vector<PartitionRecord> records(partitions.size());
   std::size_t line_count = 0;
   for (const PartitionInput& partition : partitions) {
@@ -107,11 +110,12 @@ std::optional<BuildingFault> ShowBuilding(WindowOperations& window, Building& bu
   // The register is large; one serves every partition, as the window's serves every partition.
   const auto layers = std::make_unique<LayerRegister>();
   for (std::size_t p = 0; p < partitions.size(); ++p) {
+    if (keep_going && p % TellEvery == 0 && !keep_going(p)) return BuildingShown::GivenUp;
     const PartitionInput& partition = partitions[p];
     if (partition.layers.size() > static_cast<std::size_t>(MaxLayers)) {
       return BuildingFault{p, 0, BuildingFault::What::Partition, PartitionFault::TooManyLayers};
     }
-    if (auto fault = LayerFault(p, partition.layers)) return fault;
+    if (auto fault = LayerFault(p, partition.layers)) return *fault;
     layers->LayerCount = static_cast<std::int16_t>(partition.layers.size());
     for (std::size_t i = 0; i < partition.layers.size(); ++i) {
       Enter(*layers, i + 1, partition.layers[i]);
@@ -130,7 +134,7 @@ std::optional<BuildingFault> ShowBuilding(WindowOperations& window, Building& bu
   window.SetCaption(Label::Label9, u" ");
   window.AddListLines(ListBox::List2, lines.Lines());
   building.Replace(std::move(records));
-  return std::nullopt;
+  return BuildingShown::Whole;
 }
 
 void RemovePartitions(WindowOperations& window, Building& building, std::span<const int> lines) {

@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "partition.h"
@@ -77,8 +79,12 @@ struct BuildingFault {
 // Computes every partition as "Пресметни" does. Only when each one can be computed, the results
 // list shows their blocks in place of its lines, the total is emptied as by "Изчисти" and the
 // building holds them; otherwise nothing changes. The partition being entered is left alone.
-std::optional<BuildingFault> ShowBuilding(WindowOperations& window, Building& building,
-                                          std::span<const PartitionInput> partitions);
+// keep_going, when given, hears how many partitions are computed now and then; when it answers
+// false, the building is given up and nothing changes.
+enum class BuildingShown { Whole, GivenUp };
+std::variant<BuildingShown, BuildingFault> ShowBuilding(
+    WindowOperations& window, Building& building, std::span<const PartitionInput> partitions,
+    const std::function<bool(std::size_t computed)>& keep_going = {});
 
 // Takes out the whole block of each of these lines of the results list, and its partition. A
 // total shown is summed again as "Сумирай всичко" does; with no block left it is emptied.

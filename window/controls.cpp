@@ -16,13 +16,11 @@
 #include <variant>
 #include <vector>
 
-#include "accessibility.h"
 #include "catalogue.h"
 #include "formula_picture.h"
 #include "list_box.h"
 #include "qt_text.h"
 #include "readable_colour.h"
-#include "results_export.h"
 
 namespace brevando {
 namespace {
@@ -264,17 +262,12 @@ Form1Controls BuildControls(QWidget& form) {
   Form1Controls controls;
   std::map<std::string_view, QWidget*> containers{{"", &form}};
   std::vector<std::pair<int, QWidget*>> built;
-  std::map<std::string_view, QWidget*> named;
   for (const ControlLayout& row : Form1Layout) {
     QWidget* control = MakeControl(row, containers.at(row.container), controls);
     Place(*control, row, window, fonts);
     if (row.kind == ControlKind::Frame) containers.emplace(row.name, control);
     built.emplace_back(row.tab, control);
-    named.emplace(row.name, control);
   }
-  const auto control_named = [&named](std::string_view name) -> QWidget& {
-    return *named.at(name);
-  };
 
   ListBoxView& catalogue = controls[ListBox::List1];
   const std::vector<std::u16string_view> lines(MaterialCatalogue.begin(), MaterialCatalogue.end());
@@ -283,10 +276,6 @@ Form1Controls BuildControls(QWidget& form) {
   catalogue.hide();
 
   SetTabOrder(std::move(built));
-  DescribeForScreenReaders(control_named);
-  // Owned by List2, whose menu and copy key it serves.
-  new ResultsExport(controls[ListBox::List2], dynamic_cast<QGroupBox&>(control_named("Frame2")),
-                    dynamic_cast<QLabel&>(control_named("Label8")), controls[Label::Label9]);
   return controls;
 }
 

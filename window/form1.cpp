@@ -1,12 +1,15 @@
 #include "form1.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
 
+#include "accessibility.h"
 #include "key_filters.h"
 #include "key_press_hook.h"
 #include "layout.h"
@@ -14,6 +17,8 @@
 #include "losses_sum.h"
 #include "partition.h"
 #include "qt_text.h"
+#include "results_actions.h"
+#include "results_export.h"
 #include "scrolling_content.h"
 #include "start_and_clear.h"
 #include "window_icon.h"
@@ -31,9 +36,52 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
       *this, QSize(Pixels(Form1Window.client_width), Pixels(Form1Window.client_height)));
 
   controls_ = BuildControls(content->Content());
+  DescribeForScreenReaders(
+      [this](std::string_view name) -> QWidget& { return ControlNamed(name); });
   ConnectButtons();
   InstallKeyPressHooks();
+  ConnectResultsActions();
   Form_Load(*this, layers_);
+}
+
+QWidget& Form1::ControlNamed(std::string_view name) const {
+  return *findChild<QWidget*>(ToQString(name));
+}
+
+void Form1::ConnectResultsActions() {
+  ListBoxView& results = controls_[ListBox::List2];
+  // Both are owned by List2, whose menu and keys they serve.
+  auto* text =
+      new ResultsExport(results, dynamic_cast<QGroupBox&>(ControlNamed("Frame2")),
+                        dynamic_cast<QLabel&>(ControlNamed("Label8")), controls_[Label::Label9]);
+  auto* actions = new ResultsActions(results);
+  files_ = new BuildingFiles(*this, *this, building_);
+  const auto on = [actions](ResultsActions::Command command, auto receiver, auto handler) {
+    connect(&(*actions)[command], &QAction::triggered, receiver, handler);
+  };
+  using Command = ResultsActions::Command;
+  on(Command::Copy, text, &ResultsExport::Copy);
+  on(Command::Print, text, &ResultsExport::Print);
+  on(Command::Remove, this, &Form1::RemoveSelectedPartitions);
+  on(Command::Save, files_, &BuildingFiles::Save);
+  on(Command::SaveAs, files_, &BuildingFiles::SaveAs);
+  on(Command::Open, files_, &BuildingFiles::Open);
+}
+
+void Form1::RemoveSelectedPartitions() {
+  std::vector<int> lines;
+  for (const QModelIndex& index : controls_[ListBox::List2].selectionModel()->selectedIndexes()) {
+    lines.push_back(index.row());
+  }
+  RemovePartitions(*this, building_, lines);
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  if (files_->MayClose()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
 }
 
 void Form1::ConnectButtons() {

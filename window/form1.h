@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "building.h"
+#include "building_files.h"
 #include "controls.h"
 #include "layer_register.h"
 #include "window_operations.h"
@@ -42,8 +43,17 @@ class Form1 : public QWidget, public WindowOperations {
 
   void ShowWarning(std::u16string_view title, std::u16string_view text) override;
 
+  // Saving and opening the building of the results list.
+  BuildingFiles& Files() { return *files_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  QWidget& ControlNamed(std::string_view name) const;
   void ConnectButtons();
+  void ConnectResultsActions();
+  void RemoveSelectedPartitions();
   void InstallKeyPressHooks();
 
   void Text1_KeyPress(std::int16_t& KeyAscii);
@@ -56,6 +66,7 @@ class Form1 : public QWidget, public WindowOperations {
   LayerRegister layers_;
   Building building_;
   Form1Controls controls_;
+  BuildingFiles* files_ = nullptr;
 };
 
 }  // namespace brevando

@@ -35,6 +35,33 @@ void TemperatureFilter(std::int16_t& KeyAscii, std::u16string_view text) {
   PointOrDigit(KeyAscii, text);
 }
 
+namespace {
+
+bool Typable(std::u16string_view text, bool minus_allowed) {
+  int points = 0;
+  int minuses = 0;
+  for (char16_t c : text) {
+    if (c == u'.') {
+      ++points;
+    } else if (c == u'-' && minus_allowed) {
+      ++minuses;
+    } else if (!IsDigit(c)) {
+      return false;
+    }
+  }
+  return points <= 1 && minuses <= 1;
+}
+
+}  // namespace
+
+bool TypableSize(std::u16string_view text) {
+  return Typable(text, false);
+}
+
+bool TypableTemperature(std::u16string_view text) {
+  return Typable(text, true);
+}
+
 void ChooserFilter(std::int16_t& KeyAscii) {
   KeyAscii = Swallowed;
 }

@@ -1,39 +1,20 @@
 #include "results_export.h"
 
+#include "results_text.h"
+
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <algorithm>
 
 namespace brevando {
 namespace {
 
-const QString CopyCommand = QStringLiteral("Копирай");
-const QString PrintCommand = QStringLiteral("Печат...");
 const QString DocumentName = QStringLiteral("Brevando");
-
-QStringList Lines(QModelIndexList rows) {
-  std::ranges::sort(rows, {}, &QModelIndex::row);
-  QStringList lines;
-  for (const QModelIndex& row : rows) lines << row.data(Qt::DisplayRole).toString();
-  return lines;
-}
-
-QModelIndexList AllRows(const QAbstractItemView& list) {
-  QModelIndexList rows;
-  const QAbstractItemModel& model = *list.model();
-  for (int row = 0; row < model.rowCount(list.rootIndex()); ++row) {
-    rows << model.index(row, 0, list.rootIndex());
-  }
-  return rows;
-}
 
 // Draws text on the page from the top down, starting a new sheet when a line does not fit.
 class PageWriter {
@@ -65,12 +46,6 @@ class PageWriter {
 
 }  // namespace
 
-QString ResultsText(const QAbstractItemView& list) {
-  QModelIndexList rows = list.selectionModel()->selectedIndexes();
-  if (rows.isEmpty()) rows = AllRows(list);
-  return Lines(rows).join(QLatin1Char('\n'));
-}
-
 void PrintResults(const ResultsPage& page, QPrinter& printer) {
   PageWriter writer(printer);
   writer.Write(page.heading.text, page.heading.font);
@@ -85,24 +60,14 @@ void PrintResults(const ResultsPage& page, QPrinter& printer) {
 
 ResultsExport::ResultsExport(QAbstractItemView& list, const QGroupBox& frame,
                              const QLabel& total_caption, const QLabel& total)
-    : QObject(&list),
-      list_(list),
-      viewport_(list.viewport()),
-      frame_(frame),
-      total_caption_(total_caption),
-      total_(total) {
-  list.setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(&list, &QWidget::customContextMenuRequested, this, &ResultsExport::ShowMenu);
-  list.installEventFilter(this);
-  list.viewport()->installEventFilter(this);
-}
+    : QObject(&list), list_(list), frame_(frame), total_caption_(total_caption), total_(total) {}
 
 ResultsPage ResultsExport::Page() const {
   QFont heading_font = frame_.font();
   heading_font.setBold(true);
   return {
       {DocumentName + QStringLiteral(" — ") + frame_.title(), heading_font},
-      Lines(AllRows(list_)),
+      AllLines(list_),
       list_.font(),
       {total_caption_.text(), total_caption_.font()},
       {total_.text().trimmed(), total_.font()},
@@ -118,33 +83,6 @@ void ResultsExport::Print() const {
   printer.setDocName(DocumentName);
   QPrintDialog dialog(&printer, list_.window());
   if (dialog.exec() == QDialog::Accepted) PrintResults(Page(), printer);
-}
-
-bool ResultsExport::eventFilter(QObject* watched, QEvent* event) {
-  // The menu acts on the lines the user chose: the right button does not change the selection.
-  if (watched == viewport_ && event->type() == QEvent::MouseButtonPress &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-    return true;
-  }
-  if (watched == &list_ &&
-      (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
-      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-    event->accept();
-    if (event->type() == QEvent::KeyPress) Copy();
-    return true;
-  }
-  return QObject::eventFilter(watched, event);
-}
-
-void ResultsExport::ShowMenu(const QPoint& position) {
-  const bool has_lines = list_.model()->rowCount(list_.rootIndex()) > 0;
-  QMenu menu(&list_);
-  QAction* copy = menu.addAction(CopyCommand, this, &ResultsExport::Copy);
-  copy->setShortcut(QKeySequence::Copy);
-  copy->setShortcutVisibleInContextMenu(true);
-  copy->setEnabled(has_lines);
-  menu.addAction(PrintCommand, this, &ResultsExport::Print)->setEnabled(has_lines);
-  menu.exec(list_.viewport()->mapToGlobal(position));
 }
 
 }  // namespace brevando

@@ -8,14 +8,9 @@
 class QAbstractItemView;
 class QGroupBox;
 class QLabel;
-class QPoint;
 class QPrinter;
 
 namespace brevando {
-
-// The results as plain text, one line each: the selected lines when some are selected, otherwise
-// every line, in the list's order.
-QString ResultsText(const QAbstractItemView& list);
 
 struct PrintedText {
   QString text;
@@ -35,8 +30,7 @@ struct ResultsPage {
 // Prints the page, starting a new sheet whenever the lines need one.
 void PrintResults(const ResultsPage& page, QPrinter& printer);
 
-// The ways the results leave the program: the list's context menu with "Копирай" and "Печат...",
-// and the copy key while the list has the focus. The program itself saves nothing; the list's
+// The ways the results leave the program as text: the clipboard and the printed page. The list's
 // lines and selection stay as they are.
 class ResultsExport : public QObject {
   Q_OBJECT
@@ -50,14 +44,8 @@ class ResultsExport : public QObject {
   void Copy() const;
   void Print() const;  // through the standard print dialog, which also prints to a PDF file
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
-  void ShowMenu(const QPoint& position);
-
   QAbstractItemView& list_;
-  const QWidget* viewport_;  // for the events of a list being destroyed, which it cannot answer
   const QGroupBox& frame_;
   const QLabel& total_caption_;
   const QLabel& total_;

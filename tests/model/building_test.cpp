@@ -33,6 +33,11 @@ PartitionInput Partition(std::u16string length, std::u16string height,
 const PartitionInput Worked = Partition(u"5", u"2.5", {{Asbestos, u"25"}, {Wool, u"10"}});
 const PartitionInput Bricks = Partition(u"4", u"2.7", {{SolidBricks, u"38"}});
 
+bool Whole(const std::variant<BuildingShown, BuildingFault>& shown) {
+  return std::holds_alternative<BuildingShown>(shown) &&
+         std::get<BuildingShown>(shown) == BuildingShown::Whole;
+}
+
 // The results list as "Пресметни" leaves it after entering each partition in turn.
 std::vector<std::u16string> CalculatedOneByOne(const std::vector<PartitionInput>& partitions) {
   FakeWindow window;
@@ -84,7 +89,7 @@ TEST(ShowBuilding, ShowsEveryBlockAsTheCalculationMadeIt) {
   window.texts[TextBox::Text1] = u"7";
   Building building;
 
-  EXPECT_FALSE(ShowBuilding(window, building, partitions));
+  EXPECT_TRUE(Whole(ShowBuilding(window, building, partitions)));
 
   EXPECT_EQ(window.List(ListBox::List2), CalculatedOneByOne(partitions));
   EXPECT_EQ(Utf8(window.captions[Label::Label9]), " ");
@@ -115,22 +120,23 @@ class ShowBuildingFault : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(ShowBuildingFault, NamesThePartitionAndChangesNothing) {
   const FaultCase& c = GetParam();
   FakeWindow window;
-  const std::vector<std::u16string> shown = {u" ", u"Загуби:  5 W"};
-  window.List(ListBox::List2) = shown;
+  const std::vector<std::u16string> lines = {u" ", u"Загуби:  5 W"};
+  window.List(ListBox::List2) = lines;
   window.captions[Label::Label9] = u"0.005 kW";
   Building building;
   building.Add({});
   const auto changes = building.Changes();
 
   const std::vector<PartitionInput> partitions = {Worked, c.bad};
-  const auto fault = ShowBuilding(window, building, partitions);
+  const auto shown = ShowBuilding(window, building, partitions);
 
+  const auto* fault = std::get_if<BuildingFault>(&shown);
   ASSERT_TRUE(fault);
   EXPECT_EQ(fault->partition, 1u);
   EXPECT_EQ(fault->what, c.what);
   EXPECT_EQ(fault->fault, c.fault);
   EXPECT_EQ(fault->layer, c.layer);
-  EXPECT_EQ(window.List(ListBox::List2), shown);
+  EXPECT_EQ(window.List(ListBox::List2), lines);
   EXPECT_EQ(Utf8(window.captions[Label::Label9]), "0.005 kW");
   EXPECT_EQ(building.Changes(), changes);
   EXPECT_TRUE(window.warnings.empty());
@@ -174,8 +180,24 @@ TEST(ShowBuilding, TwoHundredLayersAreAPartition) {
   FakeWindow window;
   Building building;
   const std::vector<PartitionInput> partitions = {WithLayers(200)};
-  EXPECT_FALSE(ShowBuilding(window, building, partitions));
+  EXPECT_TRUE(Whole(ShowBuilding(window, building, partitions)));
   EXPECT_EQ(window.List(ListBox::List2).size(), 405u);
+}
+
+TEST(ShowBuilding, GivenUpChangesNothing) {
+  FakeWindow window;
+  window.List(ListBox::List2) = {u"kept"};
+  Building building;
+  const std::vector<PartitionInput> partitions(600, Worked);
+  std::vector<std::size_t> heard;
+  const auto shown = ShowBuilding(window, building, partitions, [&](std::size_t computed) {
+    heard.push_back(computed);
+    return computed < 512;
+  });
+  EXPECT_EQ(std::get<BuildingShown>(shown), BuildingShown::GivenUp);
+  EXPECT_EQ(heard, (std::vector<std::size_t>{0, 256, 512}));
+  EXPECT_EQ(window.List(ListBox::List2), std::vector<std::u16string>{u"kept"});
+  EXPECT_TRUE(building.Empty());
 }
 
 struct RemoveCase {
@@ -193,7 +215,7 @@ TEST_P(RemovePartitionsTest, TakesOutWholeBlocks) {
   const std::vector<PartitionInput> all = {Worked, Bricks, Worked};
   FakeWindow window;
   Building building;
-  ASSERT_FALSE(ShowBuilding(window, building, all));
+  ASSERT_TRUE(Whole(ShowBuilding(window, building, all)));
   window.captions[Label::Label9] = u"0.1 kW";
 
   RemovePartitions(window, building, c.lines);
@@ -222,7 +244,7 @@ TEST(RemovePartitions, LeavesATotalNotShownAlone) {
     FakeWindow window;
     Building building;
     const std::vector<PartitionInput> all = {Worked, Bricks};
-    ASSERT_FALSE(ShowBuilding(window, building, all));
+    ASSERT_TRUE(Whole(ShowBuilding(window, building, all)));
     window.captions[Label::Label9] = caption;
     const std::vector<int> lines = {0};
     RemovePartitions(window, building, lines);

@@ -120,7 +120,7 @@ class Form1DesktopTest : public QObject {
   void onlyTheResultsListHasAMenu_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<Qt::ContextMenuPolicy>("policy");
-    Row("List2", QString("List2"), Qt::CustomContextMenu);
+    Row("List2", QString("List2"), Qt::ActionsContextMenu);
     for (const char* field : {"Text1", "Text2", "Text3", "Text4", "Text5"}) {
       Row(field, QString(field), Qt::NoContextMenu);
     }

@@ -27,7 +27,9 @@
 
 #include "form1_driver.h"
 #include "list_box.h"
+#include "results_actions.h"
 #include "results_export.h"
+#include "results_text.h"
 
 using namespace brevando;
 
@@ -81,6 +83,12 @@ class ResultsFrame {
     window_.resize(321, 537);
     window_.show();
     export_ = std::make_unique<ResultsExport>(*list_, *frame_, *caption_, *total_);
+    auto* actions = new ResultsActions(*list_);
+    using Command = ResultsActions::Command;
+    QObject::connect(&(*actions)[Command::Copy], &QAction::triggered, export_.get(),
+                     &ResultsExport::Copy);
+    QObject::connect(&(*actions)[Command::Print], &QAction::triggered, export_.get(),
+                     &ResultsExport::Print);
   }
 
   QAbstractItemView& list() { return *list_; }
@@ -101,6 +109,11 @@ class ResultsFrame {
   QAbstractItemView* list_ = nullptr;
   std::unique_ptr<ResultsExport> export_;
 };
+
+// Separators have no text.
+const QStringList MenuCommands = {
+    "Копирай",   "Печат...",       "",         "Премахни преградата", "",
+    "Запази...", "Запази като...", "Отвори..."};
 
 struct MenuSeen {
   QStringList commands;
@@ -190,12 +203,17 @@ class ResultsExportTest : public QObject {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("selected");  // -1: none
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("clipboard");
     const QString all = Block.join('\n');
-    AddKinds("nothing selected: every line", [&](QTestData& row) { row << Block << -1 << all; });
-    AddKinds("the loss line selected",
-             [&](QTestData& row) { row << Block << 8 << QString("Загуби:  102 W"); });
-    AddKinds("a blank line selected", [&](QTestData& row) { row << Block << 0 << QString(" "); });
-    AddKinds("an empty list", [&](QTestData& row) { row << QStringList() << -1 << QString(); });
+    AddKinds("nothing selected: every line",
+             [&](QTestData& row) { row << Block << -1 << all << all; });
+    const QString loss = "Загуби:  102 W";
+    AddKinds("the loss line selected", [&](QTestData& row) { row << Block << 8 << loss << loss; });
+    AddKinds("a blank line selected",
+             [&](QTestData& row) { row << Block << 0 << QString(" ") << QString(" "); });
+    // Nothing to copy: what the clipboard held stays there.
+    AddKinds("an empty list",
+             [&](QTestData& row) { row << QStringList() << -1 << QString() << QString("before"); });
   }
 
   void copiedText() {
@@ -203,12 +221,17 @@ class ResultsExportTest : public QObject {
     QFETCH(QStringList, lines);
     QFETCH(int, selected);
     QFETCH(QString, expected);
+    QFETCH(QString, clipboard);
     ResultsFrame frame(kind, lines, "");
     if (selected >= 0) frame.Select(selected);
     QCOMPARE(ResultsText(frame.list()), expected);
+    // The copy key is the list's shortcut, which works when its window is active, as it is when
+    // the user types.
+    frame.list().window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame.list().window()));
     frame.list().setFocus();
     QTest::keyClick(&frame.list(), Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
   }
 
   // The right button opens the menu without changing the selection, so "Копирай" takes every
@@ -222,8 +245,8 @@ class ResultsExportTest : public QObject {
     QFETCH(ListKind, kind);
     ResultsFrame frame(kind, Block, "0.102 kW");
     const MenuSeen seen = OpenMenu(frame, 4, "Копирай");
-    QCOMPARE(seen.commands, QStringList({"Копирай", "Печат..."}));
-    QCOMPARE(seen.enabled, QList<bool>({true, true}));
+    QCOMPARE(seen.commands, MenuCommands);
+    QCOMPARE(seen.enabled.mid(0, 2), QList<bool>({true, true}));
     QVERIFY(frame.list().selectionModel()->selectedIndexes().isEmpty());
     QCOMPARE(QGuiApplication::clipboard()->text(), Block.join('\n'));
   }
@@ -231,8 +254,8 @@ class ResultsExportTest : public QObject {
   void menuOfAnEmptyListOffersNothing() {
     ResultsFrame frame(ListKind::Widget, {}, "");
     const MenuSeen seen = OpenMenu(frame, 0, "");
-    QCOMPARE(seen.commands, QStringList({"Копирай", "Печат..."}));
-    QCOMPARE(seen.enabled, QList<bool>({false, false}));
+    QCOMPARE(seen.commands, MenuCommands);
+    QCOMPARE(seen.enabled.mid(0, 4), QList<bool>({false, false, true, false}));
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
   }
 

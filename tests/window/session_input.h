@@ -86,7 +86,10 @@ inline Key TypedKey(std::mt19937& random) {
     }
     case 18: {
       // Ctrl+A to Ctrl+Z type the codes 1 to 26: select all, copy, paste, cut, undo, redo...
-      const int letter = below(26);
+      // Ctrl+O and Ctrl+S open the window's file dialogs, which have tests of their own.
+      int letter = below(24);
+      if (letter >= 'O' - 'A') ++letter;
+      if (letter >= 'S' - 'A') ++letter;
       return {Qt::Key(Qt::Key_A + letter), Qt::ControlModifier, QString(QChar(1 + letter)),
               "Ctrl+letter"};
     }

@@ -1,0 +1,164 @@
+#include "building_files.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include "building_file.h"
+#include "layout.h"
+#include "qt_text.h"
+
+namespace brevando {
+namespace {
+
+const QString FileFilter = QStringLiteral("Сгради на Brevando (*.brevando)");
+const QString Suffix = QStringLiteral("brevando");
+const QString FileProblemTitle = QStringLiteral("Грешка във файла:");
+const QString SaveProblemTitle = QStringLiteral("Грешка при запис:");
+
+QString Chosen(QWidget& window, BuildingFiles::Purpose purpose, const QString& current) {
+  const QString start = current.isEmpty()
+                            ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                            : current;
+  if (purpose == BuildingFiles::Purpose::Open) {
+    return QFileDialog::getOpenFileName(&window, QStringLiteral("Отвори сграда"), start,
+                                        FileFilter);
+  }
+  QFileDialog dialog(&window, QStringLiteral("Запази сградата"), start, FileFilter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(Suffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+// A progress dialog that shows itself only when the work takes a while.
+class Progress {
+ public:
+  Progress(QWidget& window, const QString& label, qsizetype steps)
+      : dialog_(label, QStringLiteral("Отказ"), 0, static_cast<int>(steps), &window) {
+    dialog_.setWindowModality(Qt::WindowModal);
+    dialog_.setMinimumDuration(500);
+    dialog_.setAutoClose(false);
+    dialog_.setAutoReset(false);
+    dialog_.setValue(0);
+  }
+  bool KeepGoing(std::size_t done) {
+    dialog_.setValue(static_cast<int>(done));
+    return !dialog_.wasCanceled();
+  }
+
+ private:
+  QProgressDialog dialog_;
+};
+
+}  // namespace
+
+BuildingFiles::BuildingFiles(QWidget& window, WindowOperations& operations, Building& building)
+    : QObject(&window),
+      window_(window),
+      operations_(operations),
+      building_(building),
+      saved_changes_(building.Changes()),
+      choose_([&window](Purpose purpose, const QString& current) {
+        return Chosen(window, purpose, current);
+      }) {}
+
+bool BuildingFiles::Unsaved() const {
+  return operations_.ListCount(ListBox::List2) > 0 && building_.Changes() != saved_changes_;
+}
+
+bool BuildingFiles::Save() {
+  return current_.isEmpty() ? SaveAs() : SaveTo(current_);
+}
+
+bool BuildingFiles::SaveAs() {
+  const QString path = choose_(Purpose::Save, current_);
+  return !path.isEmpty() && SaveTo(path);
+}
+
+bool BuildingFiles::SaveTo(const QString& path) {
+  const QString cannot_save = QStringLiteral("Сградата не може да се запише във файла ");
+  auto bytes = BuildingBytes(building_);
+  if (auto* problem = std::get_if<FileProblem>(&bytes)) {
+    Warn(SaveProblemTitle, path, cannot_save, *problem);
+    return false;
+  }
+  if (auto problem = WriteBuildingFile(path, std::get<QByteArray>(bytes))) {
+    Warn(SaveProblemTitle, path, cannot_save, *problem);
+    return false;
+  }
+  saved_changes_ = building_.Changes();
+  SetCurrent(path);
+  return true;
+}
+
+void BuildingFiles::Open() {
+  if (!ResultsMayGo()) return;
+  const QString path = choose_(Purpose::Open, current_);
+  if (!path.isEmpty()) OpenFile(path);
+}
+
+bool BuildingFiles::OpenFile(const QString& path) {
+  const QString cannot_open = QStringLiteral("Файлът не може да се отвори: ");
+  auto bytes = ReadBuildingFile(path);
+  if (auto* problem = std::get_if<FileProblem>(&bytes)) {
+    Warn(FileProblemTitle, path, cannot_open, *problem);
+    return false;
+  }
+  auto partitions = ParseBuilding(std::get<QByteArray>(bytes));
+  if (auto* problem = std::get_if<FileProblem>(&partitions)) {
+    Warn(FileProblemTitle, path, cannot_open, *problem);
+    return false;
+  }
+  const auto& read = std::get<std::vector<PartitionInput>>(partitions);
+  Progress progress(window_, QStringLiteral("Отваряне на сградата..."),
+                    static_cast<qsizetype>(read.size()));
+  const auto shown = ShowBuilding(operations_, building_, read, [&progress](std::size_t done) {
+    return progress.KeepGoing(done);
+  });
+  if (const auto* fault = std::get_if<BuildingFault>(&shown)) {
+    Warn(FileProblemTitle, path, cannot_open, FaultText(*fault));
+    return false;
+  }
+  if (std::get<BuildingShown>(shown) == BuildingShown::GivenUp) return false;
+  saved_changes_ = building_.Changes();
+  SetCurrent(path);
+  return true;
+}
+
+bool BuildingFiles::MayClose() {
+  return ResultsMayGo();
+}
+
+bool BuildingFiles::ResultsMayGo() {
+  if (!Unsaved()) return true;
+  const auto answer = QMessageBox::warning(
+      &window_, QStringLiteral("Brevando"),
+      QStringLiteral("Резултатите не са запазени. Да се запазят ли?"),
+      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+  if (answer == QMessageBox::Discard) return true;
+  if (answer == QMessageBox::Save) return Save();
+  return false;
+}
+
+// Two lines, as the window's other warning boxes: the file, then what is wrong.
+void BuildingFiles::Warn(const QString& title, const QString& path, const QString& first,
+                         const QString& why) {
+  QMessageBox box(QMessageBox::Warning, title,
+                  first + QDir::toNativeSeparators(path) + QStringLiteral("\r\n") + why,
+                  QMessageBox::Ok, &window_);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+void BuildingFiles::SetCurrent(const QString& path) {
+  current_ = path;
+  window_.setWindowTitle(ToQString(Form1Window.caption) + QStringLiteral(" — ") +
+                         QFileInfo(path).fileName());
+}
+
+}  // namespace brevando

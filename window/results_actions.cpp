@@ -1,0 +1,65 @@
+#include "results_actions.h"
+
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
+#include <QMouseEvent>
+
+namespace brevando {
+
+ResultsActions::ResultsActions(QAbstractItemView& list) : QObject(&list), list_(list) {
+  list.setContextMenuPolicy(Qt::ActionsContextMenu);
+  Add(Command::Copy, QStringLiteral("Копирай"), QKeySequence::Copy, Qt::WidgetShortcut);
+  Add(Command::Print, QStringLiteral("Печат..."), {}, Qt::WidgetShortcut);
+  AddSeparator();
+  Add(Command::Remove, QStringLiteral("Премахни преградата"), QKeySequence::Delete,
+      Qt::WidgetShortcut);
+  AddSeparator();
+  Add(Command::Save, QStringLiteral("Запази..."), QKeySequence::Save, Qt::WindowShortcut);
+  Add(Command::SaveAs, QStringLiteral("Запази като..."), QKeySequence::SaveAs, Qt::WindowShortcut);
+  Add(Command::Open, QStringLiteral("Отвори..."), QKeySequence::Open, Qt::WindowShortcut);
+
+  QAbstractItemModel& lines = *list.model();
+  for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
+    connect(&lines, signal, this, &ResultsActions::EnableForLines);
+  }
+  connect(&lines, &QAbstractItemModel::modelReset, this, &ResultsActions::EnableForLines);
+  connect(list.selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &ResultsActions::EnableForLines);
+  EnableForLines();
+  // The menu acts on the lines the user chose: the right button does not change the selection.
+  list.viewport()->installEventFilter(this);
+}
+
+QAction& ResultsActions::Add(Command command, const QString& text, const QKeySequence& keys,
+                             Qt::ShortcutContext context) {
+  auto* action = new QAction(text, this);
+  action->setShortcut(keys);
+  action->setShortcutContext(context);
+  action->setShortcutVisibleInContextMenu(true);
+  list_.addAction(action);
+  actions_[static_cast<std::size_t>(command)] = action;
+  return *action;
+}
+
+void ResultsActions::AddSeparator() {
+  auto* separator = new QAction(this);
+  separator->setSeparator(true);
+  list_.addAction(separator);
+}
+
+void ResultsActions::EnableForLines() {
+  const bool has_lines = list_.model()->rowCount(list_.rootIndex()) > 0;
+  (*this)[Command::Copy].setEnabled(has_lines);
+  (*this)[Command::Print].setEnabled(has_lines);
+  (*this)[Command::Remove].setEnabled(list_.selectionModel()->hasSelection());
+}
+
+bool ResultsActions::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace brevando

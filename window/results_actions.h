@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QAction>
+#include <QObject>
+#include <array>
+
+class QAbstractItemView;
+
+namespace brevando {
+
+// The commands of the results list, each one lasting action: in the list's context menu, in that
+// order, and reached by its shortcut. The copy and remove keys work while the list has the focus,
+// the file keys anywhere in the window. Whoever owns the results connects their triggered().
+class ResultsActions : public QObject {
+  Q_OBJECT
+
+ public:
+  enum class Command { Copy, Print, Remove, Save, SaveAs, Open };
+
+  explicit ResultsActions(QAbstractItemView& list);
+
+  QAction& operator[](Command command) const {
+    return *actions_[static_cast<std::size_t>(command)];
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QAction& Add(Command command, const QString& text, const QKeySequence& keys,
+               Qt::ShortcutContext context);
+  void AddSeparator();
+  void EnableForLines();
+
+  QAbstractItemView& list_;
+  std::array<QAction*, 6> actions_{};
+};
+
+}  // namespace brevando
