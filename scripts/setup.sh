@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libbenchmark-dev libx11-dev
   xvfb xauth
+  qt6-translations-l10n shared-mime-info xdg-utils libfile-mimeinfo-perl
   fonts-dejavu-core fonts-liberation2
   adwaita-qt6 poppler-utils
   desktop-file-utils appstream
