@@ -245,8 +245,13 @@ std::variant<QByteArray, FileProblem> ReadBuildingFile(const QString& path) {
 std::optional<FileProblem> WriteBuildingFile(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  if (file.write(bytes) != bytes.size()) {
-    const QString reason = file.errorString();
+  // A write cut short by a full disk or a file size limit can leave Qt reporting success: what
+  // reached the disk is counted before the file takes the place of the earlier one.
+  if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
+    const QString reason =
+        file.error() != QFileDevice::NoError
+            ? file.errorString()
+            : QStringLiteral("файлът не можа да се запише целият: дискът може да е пълен.");
     file.cancelWriting();
     return reason;
   }

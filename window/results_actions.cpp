@@ -15,7 +15,9 @@ ResultsActions::ResultsActions(QAbstractItemView& list) : QObject(&list), list_(
       Qt::WidgetShortcut);
   AddSeparator();
   Add(Command::Save, QStringLiteral("Запази..."), QKeySequence::Save, Qt::WindowShortcut);
-  Add(Command::SaveAs, QStringLiteral("Запази като..."), QKeySequence::SaveAs, Qt::WindowShortcut);
+  // Windows has no standard key for "save as"; this one is that of the Linux desktops.
+  Add(Command::SaveAs, QStringLiteral("Запази като..."),
+      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), Qt::WindowShortcut);
   Add(Command::Open, QStringLiteral("Отвори..."), QKeySequence::Open, Qt::WindowShortcut);
 
   QAbstractItemModel& lines = *list.model();

@@ -1,0 +1,450 @@
+// The building behind the results list as the user meets it: saving and opening through the menu
+// and the shortcuts, the window's caption, taking out a partition, bad files and the question
+// asked before unsaved results would be lost.
+
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <csignal>
+#include <deque>
+
+#include "building_file.h"
+#include "form1_driver.h"
+#include "table_row.h"
+
+using namespace brevando;
+using namespace brevando::testing;
+
+namespace {
+
+// Answers each message box as it opens with the next answer given, reading it first.
+class BoxAnswers : public QObject {
+ public:
+  explicit BoxAnswers(std::deque<QMessageBox::StandardButton> answers = {})
+      : answers_(std::move(answers)) {
+    qApp->installEventFilter(this);
+  }
+  ~BoxAnswers() override { qApp->removeEventFilter(this); }
+
+  std::vector<Warning> seen;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* box = qobject_cast<QMessageBox*>(watched);
+    if (!box || event->type() != QEvent::Show) return false;
+    Warning warning{box->windowTitle(), box->text(), box->icon(), {}, box->isModal(), 0};
+    for (QAbstractButton* button : box->buttons()) warning.buttons << button->text();
+    seen.push_back(warning);
+    const auto answer = answers_.empty() ? QMessageBox::Ok : answers_.front();
+    if (!answers_.empty()) answers_.pop_front();
+    QMetaObject::invokeMethod(
+        box, [box, answer] { box->button(answer)->click(); }, Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  std::deque<QMessageBox::StandardButton> answers_;
+};
+
+// Chooses the files the dialogs would, and remembers that it was asked.
+struct Chooser {
+  QString path;
+  int asked = 0;
+  BuildingFiles::FileChooser operator()() {
+    return [this](BuildingFiles::Purpose, const QString&) {
+      ++asked;
+      return path;
+    };
+  }
+};
+
+void CalculateBricks(QWidget& form) {
+  Type(form, "Text1", "4");
+  Type(form, "Text2", "2.7");
+  EnterLayer(form, "Плътни тухли", "38");
+  Click(form, "Command1");
+}
+
+const QStringList BricksBlock = {
+    " ", "-----Преграда-----", " ", "Плътни тухли:", "   L = 4 m,   W/H = 2.7 m,  D = 0.38m.",
+    " ", "Загуби:  623 W"};
+
+void PressIn(QWidget& form, const QString& control, const QKeySequence& keys) {
+  QWidget& widget = Find(form, control);
+  widget.setFocus();
+  QTest::keySequence(&widget, keys);
+}
+
+void SelectLine(QWidget& form, int row) {
+  auto& list = Find<QAbstractItemView>(form, "List2");
+  list.setCurrentIndex(list.model()->index(row, 0));
+}
+
+QByteArray Bytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool Write(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A file of one partition whose fields and layers are these JSON texts.
+QByteArray OnePartition(const QByteArray& partition) {
+  return R"({"format": "brevando-building", "version": 1, "partitions": [)" + partition + "]}";
+}
+
+QByteArray Partition(const QByteArray& length, const QByteArray& inside, const QByteArray& layers) {
+  return R"({"length": )" + length + R"(, "height": "2.5", "inside": )" + inside +
+         R"(, "outside": "-12", "layers": )" + layers + "}";
+}
+
+const QByteArray Wool = R"({"material": "Вата                         - 0.043 W/m.K", )"
+                        R"("thickness": "10"})";
+
+QByteArray Layers(int count, const QByteArray& layer = Wool) {
+  QByteArrayList layers;
+  for (int i = 0; i < count; ++i) layers << layer;
+  return "[" + layers.join(", ") + "]";
+}
+
+// Two partitions, the second one bad in one way.
+QByteArray SecondBad(const QByteArray& partition) {
+  return OnePartition(Partition(R"("5")", R"("22")", Layers(1)) + ", " + partition);
+}
+
+}  // namespace
+
+class Form1BuildingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+  }
+
+  void menuOffersTheBuildingsCommands() {
+    OpenForm1 form;
+    QVERIFY(form.active());
+    QStringList commands;
+    for (QAction* action : Find(*form, "List2").actions()) commands << action->text();
+    QCOMPARE(commands, QStringList({"Копирай", "Печат...", "", "Премахни преградата", "",
+                                    "Запази...", "Запази като...", "Отвори..."}));
+  }
+
+  // Both file keys work wherever the focus is.
+  void savesAndOpensFromEveryControl_data() {
+    QTest::addColumn<QString>("control");
+    for (const char* control :
+         {"Text1", "Text3", "Text5", "Combo1", "List2", "List3", "Command1"}) {
+      Row(control, QString(control));
+    }
+  }
+
+  void savesAndOpensFromEveryControl() {
+    QFETCH(QString, control);
+    OpenForm1 form;
+    QVERIFY(form.active());
+    Chooser chooser{dir_->filePath("house.brevando")};
+    form->Files().SetFileChooser(chooser());
+    QCOMPARE(form->windowTitle(), QString(" Brevando"));
+    CalculateWorkedPartition(*form);
+
+    PressIn(*form, control, QKeySequence::Save);
+    QCOMPARE(chooser.asked, 1);
+    QVERIFY(ParseBuilding(Bytes(chooser.path)).index() == 0);
+    QCOMPARE(form->windowTitle(), QString(" Brevando — house.brevando"));
+
+    Click(*form, "Command2");
+    CalculateBricks(*form);
+    PressIn(*form, control, QKeySequence::Save);  // to the current file, without asking
+    QCOMPARE(chooser.asked, 1);
+
+    Click(*form, "Command3");
+    QCOMPARE(Lines(*form, "List2"), QStringList());
+    PressIn(*form, control, QKeySequence::Open);
+    QCOMPARE(chooser.asked, 2);
+    QCOMPARE(Lines(*form, "List2"), WorkedPartitionBlock + BricksBlock);
+    QCOMPARE(Caption(*form, "Label9"), QString(" "));
+    QCOMPARE(form->windowTitle(), QString(" Brevando — house.brevando"));
+  }
+
+  void saveAsAsksEvenWithACurrentFile() {
+    OpenForm1 form;
+    QVERIFY(form.active());
+    Chooser chooser{dir_->filePath("first.brevando")};
+    form->Files().SetFileChooser(chooser());
+    CalculateWorkedPartition(*form);
+    PressIn(*form, "Text1", QKeySequence::Save);
+    chooser.path = dir_->filePath("second.brevando");
+    PressIn(*form, "Text1", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QCOMPARE(chooser.asked, 2);
+    QCOMPARE(Bytes(dir_->filePath("second.brevando")), Bytes(dir_->filePath("first.brevando")));
+    QCOMPARE(form->windowTitle(), QString(" Brevando — second.brevando"));
+  }
+
+  // The partition being entered and the temperatures stay; the results and the total are the
+  // file's.
+  void openingLeavesThePartitionBeingEnteredAlone() {
+    const QString path = dir_->filePath("worked.brevando");
+    QVERIFY(Write(path, Bytes(QFINDTESTDATA("../data/worked.brevando"))));
+    OpenForm1 form;
+    QVERIFY(form.active());
+    Chooser chooser{path};
+    form->Files().SetFileChooser(chooser());
+    BoxAnswers answers({QMessageBox::Discard});
+    CalculateBricks(*form);
+    Click(*form, "Command2");
+    Type(*form, "Text1", "3");
+    EnterLayer(*form, "Корк", "4");
+    Type(*form, "Text4", "18");
+
+    PressIn(*form, "Text3", QKeySequence::Open);
+
+    QCOMPARE(answers.seen.size(), std::size_t{1});
+    QCOMPARE(Lines(*form, "List2"), WorkedPartitionBlock);
+    QCOMPARE(Caption(*form, "Label9"), QString(" "));
+    QCOMPARE(Caption(*form, "Label13"), QString(" 1"));
+    QCOMPARE(Lines(*form, "List3").size(), 2);
+    QCOMPARE(FieldText(*form, "Text1"), QString("3"));
+    QCOMPARE(FieldText(*form, "Text4"), QString("18"));
+  }
+
+  void removesTheWholeBlockOfTheSelectedLine_data() {
+    QTest::addColumn<int>("line");
+    QTest::addColumn<bool>("by_menu");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<QString>("total");
+    Row("first line of the first block, Delete", 0, false, BricksBlock, QString("0.623 kW"));
+    Row("loss line of the first block, menu", 8, true, BricksBlock, QString("0.623 kW"));
+    Row("first line of the second block, Delete", 9, false, WorkedPartitionBlock,
+        QString("0.102 kW"));
+    Row("last line, menu", 15, true, WorkedPartitionBlock, QString("0.102 kW"));
+  }
+
+  void removesTheWholeBlockOfTheSelectedLine() {
+    QFETCH(int, line);
+    QFETCH(bool, by_menu);
+    QFETCH(QStringList, left);
+    QFETCH(QString, total);
+    OpenForm1 form;
+    QVERIFY(form.active());
+    CalculateWorkedPartition(*form);
+    CalculateBricks(*form);
+    Click(*form, "Command2");
+    QCOMPARE(Caption(*form, "Label9"), QString("0.725 kW"));
+    SelectLine(*form, line);
+    if (by_menu) {
+      QAction* remove = Find(*form, "List2").actions().at(3);
+      QVERIFY(remove->isEnabled());
+      remove->trigger();
+    } else {
+      PressIn(*form, "List2", QKeySequence::Delete);
+    }
+    QCOMPARE(Lines(*form, "List2"), left);
+    QCOMPARE(Caption(*form, "Label9"), total);
+  }
+
+  void removingWithNothingSelectedDoesNothing() {
+    OpenForm1 form;
+    QVERIFY(form.active());
+    PressIn(*form, "List2", QKeySequence::Delete);  // an empty list
+    CalculateWorkedPartition(*form);
+    PressIn(*form, "List2", QKeySequence::Delete);
+    QCOMPARE(Lines(*form, "List2"), WorkedPartitionBlock);
+    QVERIFY(!Find(*form, "List2").actions().at(3)->isEnabled());
+  }
+
+  // Closing with unsaved results asks first; Save closes only when the save succeeded.
+  void closingAsksForUnsavedResults_data() {
+    QTest::addColumn<bool>("results");
+    QTest::addColumn<bool>("saved_before");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("written");
+    const int none = QMessageBox::NoButton;
+    Row("save", true, false, int(QMessageBox::Save), QString("closing.brevando"), true, true, true);
+    Row("save, the file dialog cancelled", true, false, int(QMessageBox::Save), QString(), true,
+        false, false);
+    Row("discard", true, false, int(QMessageBox::Discard), QString(), true, true, false);
+    Row("cancel", true, false, int(QMessageBox::Cancel), QString(), true, false, false);
+    Row("no results", false, false, none, QString(), false, true, false);
+    Row("results saved", true, true, none, QString("closing.brevando"), false, true, true);
+  }
+
+  void closingAsksForUnsavedResults() {
+    QFETCH(bool, results);
+    QFETCH(bool, saved_before);
+    QFETCH(int, answer);
+    QFETCH(QString, chosen);
+    QFETCH(bool, asked);
+    QFETCH(bool, closed);
+    QFETCH(bool, written);
+    OpenForm1 form;
+    QVERIFY(form.active());
+    Chooser chooser{chosen.isEmpty() ? QString() : dir_->filePath(chosen)};
+    form->Files().SetFileChooser(chooser());
+    if (results) CalculateWorkedPartition(*form);
+    if (saved_before) QVERIFY(form->Files().Save());
+    BoxAnswers answers({QMessageBox::StandardButton(answer)});
+
+    const bool did_close = form->close();
+
+    QCOMPARE(did_close, closed);
+    QCOMPARE(answers.seen.empty(), !asked);
+    if (asked) {
+      const Warning& box = answers.seen.front();
+      QCOMPARE(box.text, QString("Резултатите не са запазени. Да се запазят ли?"));
+      QCOMPARE(box.buttons.size(), 3);
+    }
+    QCOMPARE(QFile::exists(dir_->filePath("closing.brevando")), written);
+    if (written) {
+      QCOMPARE(std::get<std::vector<PartitionInput>>(ParseBuilding(Bytes(chooser.path))).size(),
+               std::size_t{1});
+    }
+  }
+
+  // Each bad file gets a box naming the file and what is wrong, and nothing on screen changes.
+  void badFilesChangeNothing_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("what");
+    const QByteArray good = Bytes(QFINDTESTDATA("../data/worked.brevando"));
+    Row("not JSON", QByteArray("Дължина 5 m"), QString("файлът не е JSON"));
+    Row("another format", QByteArray(R"({"format": "text", "version": 1, "partitions": []})"),
+        QString("не е сграда на Brevando"));
+    Row("a JSON array", QByteArray("[1, 2]"), QString("не е сграда на Brevando"));
+    Row("a newer version", QByteArray(good).replace("\"version\": 1", "\"version\": 2"),
+        QString("по-нова версия на Brevando (версия 2"));
+    Row("a version that is no number",
+        QByteArray(good).replace("\"version\": 1", "\"version\": \"1\""),
+        QString("неправилен номер на версията"));
+    Row("truncated", good.left(good.size() / 2), QString("файлът е непълен"));
+    Row("not UTF-8", QByteArray(good).replace("Вата", "\xc2\xc0\xd2\xc0"),
+        QString("не е в кодировка UTF-8"));
+    Row("unknown material",
+        SecondBad(Partition(R"("5")", R"("22")",
+                            R"([{"material": "Злато - 0.1 W/m.K", "thickness": "1"}])")),
+        QString("преграда 2, слой 1: материалът не е от каталога"));
+    Row("a size the field would not let in", SecondBad(Partition(R"("5,5")", R"("22")", Layers(1))),
+        QString("преграда 2: „5,5“ не може да се въведе в полето „Дължина“"));
+    Row("a temperature the field would not let in",
+        SecondBad(Partition(R"("5")", R"("-2-2")", Layers(1))),
+        QString("преграда 2: „-2-2“ не може да се въведе в полето „Вътре“"));
+    Row("a thickness the field would not let in",
+        SecondBad(Partition(R"("5")", R"("22")",
+                            Layers(1, QByteArray(Wool).replace("\"10\"", "\"-10\"")))),
+        QString("преграда 2, слой 1: дебелината „-10“ не може да се въведе в полето"));
+    Row("a number where a text belongs", SecondBad(Partition("5", R"("22")", Layers(1))),
+        QString("преграда 2: липсва текстът „length“"));
+    Row("no layer", SecondBad(Partition(R"("5")", R"("22")", Layers(0))),
+        QString("преграда 2: няма нито един слой"));
+    Row("201 layers", SecondBad(Partition(R"("5")", R"("22")", Layers(201))),
+        QString("преграда 2: има 201 слоя, а една преграда може да има най-много 200"));
+    Row("a thickness that reads as zero",
+        SecondBad(Partition(R"("5")", R"("22")",
+                            Layers(2, QByteArray(Wool).replace("\"10\"", "\"0.0\"")))),
+        QString("преграда 2, слой 1: дебелината е нула"));
+    Row("equal temperatures", SecondBad(Partition(R"("5")", R"("-12")", Layers(1))),
+        QString("преграда 2: вътрешната и външната температури са равни"));
+    Row("a result that is not finite",
+        SecondBad(Partition('"' + QByteArray(400, '9') + '"', R"("22")", Layers(1))),
+        QString("преграда 2: не може да се пресметне"));
+    QByteArray many =
+        OnePartition(QByteArrayList(100'001, Partition(R"("5")", R"("22")", Layers(1))).join(", "));
+    Row("100,001 partitions", many,
+        QString("файлът има 100001 прегради, а една сграда може да има най-много 100000"));
+    Row("larger than 64 MB", good + QByteArray(64 * 1024 * 1024, ' '),
+        QString("файлът е по-голям от 64 MB"));
+  }
+
+  void badFilesChangeNothing() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, what);
+    const QString path = dir_->filePath("bad.brevando");
+    QVERIFY(Write(path, bytes));
+    const QString good = dir_->filePath("good.brevando");
+    QVERIFY(Write(good, Bytes(QFINDTESTDATA("../data/worked.brevando"))));
+    OpenForm1 form;
+    QVERIFY(form.active());
+    QVERIFY(form->Files().OpenFile(good));
+    CalculateBricks(*form);
+    Click(*form, "Command2");
+    const QStringList shown = Lines(*form, "List2");
+    BoxAnswers answers;
+
+    QVERIFY(!form->Files().OpenFile(path));
+
+    QCOMPARE(answers.seen.size(), std::size_t{1});
+    const Warning& box = answers.seen.front();
+    QCOMPARE(box.title, QString("Грешка във файла:"));
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QVERIFY2(box.text.contains(QDir::toNativeSeparators(path)), qPrintable(box.text));
+    QVERIFY2(box.text.contains(what), qPrintable(box.text));
+    QCOMPARE(Lines(*form, "List2"), shown);
+    QCOMPARE(Caption(*form, "Label9"), QString("0.725 kW"));
+    QCOMPARE(form->windowTitle(), QString(" Brevando — good.brevando"));
+    QCOMPARE(form->Files().CurrentFile(), good);
+  }
+
+  // A file that cannot be written gets the reason; the earlier file stays whole.
+  void unwritableFilesLeaveTheEarlierOneWhole_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("full_disk");
+    Row("a folder that vanished", QString("gone/house.brevando"), false);
+    Row("a file where a folder should be", QString("plain/house.brevando"), false);
+    Row("a full disk", QString("house.brevando"), true);
+  }
+
+  void unwritableFilesLeaveTheEarlierOneWhole() {
+    QFETCH(QString, target);
+    QFETCH(bool, full_disk);
+    QVERIFY(Write(dir_->filePath("plain"), "a file"));
+    const QString path = dir_->filePath(target);
+    const QByteArray earlier = Bytes(QFINDTESTDATA("../data/worked.brevando"));
+    if (full_disk) QVERIFY(Write(path, earlier));
+    OpenForm1 form;
+    QVERIFY(form.active());
+    Chooser chooser{path};
+    form->Files().SetFileChooser(chooser());
+    for (int i = 0; i < 3; ++i) CalculateWorkedPartition(*form);
+    BoxAnswers answers;
+
+    bool saved = false;
+    if (full_disk) {
+      // Files may grow to half the earlier file: the new one, three times as large, cannot.
+      std::signal(SIGXFSZ, SIG_IGN);
+      rlimit limit{};
+      QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+      const rlimit before = limit;
+      limit.rlim_cur = static_cast<rlim_t>(earlier.size() / 2);
+      QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+      saved = form->Files().Save();
+      QCOMPARE(setrlimit(RLIMIT_FSIZE, &before), 0);
+    } else {
+      saved = form->Files().Save();
+    }
+
+    QVERIFY(!saved);
+    QCOMPARE(answers.seen.size(), std::size_t{1});
+    QCOMPARE(answers.seen.front().title, QString("Грешка при запис:"));
+    QVERIFY(answers.seen.front().text.contains(QDir::toNativeSeparators(path)));
+    QCOMPARE(form->windowTitle(), QString(" Brevando"));
+    QVERIFY(form->Files().Unsaved());
+    if (full_disk) QCOMPARE(Bytes(path), earlier);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden),
+             full_disk ? QStringList({"house.brevando", "plain"}) : QStringList({"plain"}));
+  }
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+};
+
+QTEST_MAIN(Form1BuildingTest)
+#include "form1_building_test.moc"
