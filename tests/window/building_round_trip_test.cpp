@@ -1,0 +1,98 @@
+// Random buildings, entered as a user enters them, saved and opened again: the results list shows
+// every line as it was first shown, and saving the opened building gives the same file.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "building_file.h"
+#include "catalogue.h"
+#include "fake_window.h"
+
+namespace brevando {
+namespace {
+
+using testing::FakeWindow;
+
+class Typist {
+ public:
+  explicit Typist(unsigned seed) : random_(seed) {}
+
+  int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+  // Digits and at most one ".", as the size fields take them: "2.5", ".75", "007", "12.", and
+  // now and then a long one typed past the six-character stop.
+  std::u16string Size() {
+    std::u16string text;
+    const int digits = Below(10) == 0 ? 6 + Below(12) : 1 + Below(4);
+    for (int i = 0; i < digits; ++i) text += static_cast<char16_t>(u'0' + Below(10));
+    if (Below(3) == 0) text.insert(static_cast<std::size_t>(Below(digits + 1)), 1, u'.');
+    return text;
+  }
+
+  std::u16string Temperature() {
+    std::u16string text = Below(3) == 0 ? u"-" : u"";
+    text += Below(8) == 0 ? Size()
+                          : std::u16string(1, static_cast<char16_t>(u'0' + Below(10))) +
+                                (Below(2) ? u"" : u"5");
+    return text;
+  }
+
+  std::u16string_view Material() {
+    return MaterialCatalogue[static_cast<std::size_t>(Below(MaterialCatalogue.size()))];
+  }
+
+ private:
+  std::mt19937 random_;
+};
+
+// Enters partitions until the building has some, each of 1 to 200 layers, through the window's
+// commands on the fake window; partitions the commands refuse are left out, as on screen.
+void EnterBuilding(Typist& typist, FakeWindow& window, Building& building) {
+  LayerRegister layers;
+  const int partitions = 1 + typist.Below(4);
+  while (building.Partitions().size() < static_cast<std::size_t>(partitions)) {
+    window.SetText(TextBox::Text1, typist.Size());
+    window.SetText(TextBox::Text2, typist.Size());
+    const int layer_count = typist.Below(4) == 0 ? 1 + typist.Below(200) : 1 + typist.Below(6);
+    for (int i = 0; i < layer_count; ++i) {
+      window.SetComboText(typist.Material());
+      window.SetText(TextBox::Text3, typist.Size());
+      Command4_Click(window, layers);
+    }
+    // Sizes may change after the layers, and may even be emptied.
+    if (typist.Below(5) == 0) window.SetText(TextBox::Text1, typist.Below(2) ? u"" : typist.Size());
+    window.SetText(TextBox::Text4, typist.Temperature());
+    window.SetText(TextBox::Text5, typist.Temperature());
+    Command1_Click(window, layers, building);
+    layers.LayerCount = 0;
+  }
+}
+
+TEST(BuildingRoundTrip, ThousandRandomBuildingsOpenAsTheyWereShown) {
+  for (unsigned seed = 1; seed <= 1000; ++seed) {
+    Typist typist(seed);
+    FakeWindow entered;
+    Building building;
+    EnterBuilding(typist, entered, building);
+    const auto bytes = BuildingBytes(building);
+    ASSERT_EQ(bytes.index(), 0u) << "seed " << seed;
+    const QByteArray& file = std::get<QByteArray>(bytes);
+
+    const auto parsed = ParseBuilding(file);
+    ASSERT_EQ(parsed.index(), 0u) << "seed " << seed << ": "
+                                  << std::get<FileProblem>(parsed).toStdString();
+    FakeWindow opened;
+    Building reopened;
+    const auto shown =
+        ShowBuilding(opened, reopened, std::get<std::vector<PartitionInput>>(parsed));
+    ASSERT_EQ(shown.index(), 0u) << "seed " << seed;
+    ASSERT_EQ(opened.List(ListBox::List2), entered.List(ListBox::List2)) << "seed " << seed;
+    ASSERT_EQ(std::get<QByteArray>(BuildingBytes(reopened)), file) << "seed " << seed;
+  }
+}
+
+}  // namespace
+}  // namespace brevando
