@@ -2,11 +2,11 @@
 # Installs the build into a scratch prefix and checks what a desktop reads from it: the program,
 # the desktop entry and the AppStream metainfo (each through its own validator), the themed icons
 # and the licence.
-#   check_installed.sh BUILD_DIR APP_ID VERSION ICON_SIZES...
+#   check_installed.sh BUILD_DIR APP_ID VERSION MIME_TYPE SAVED_BUILDING ICON_SIZES...
 set -euo pipefail
 
-build=$1 app_id=$2 version=$3
-shift 3
+build=$1 app_id=$2 version=$3 mime_type=$4 saved_building=$5
+shift 5
 icon_sizes=("$@")
 
 prefix=$(mktemp -d)
@@ -52,7 +52,8 @@ fi
 entry_value() {
   sed -n "s/^$1=//p" "$desktop_entry"
 }
-[[ $(entry_value Exec) == brevando ]] || fail "Exec is '$(entry_value Exec)'"
+[[ $(entry_value Exec) == "brevando %f" ]] || fail "Exec is '$(entry_value Exec)'"
+[[ $(entry_value MimeType) == "$mime_type;" ]] || fail "MimeType is '$(entry_value MimeType)'"
 [[ $(entry_value Icon) == "$app_id" ]] || fail "Icon is '$(entry_value Icon)'"
 [[ $(entry_value StartupWMClass) == Brevando ]] || fail "StartupWMClass does not match the window"
 [[ -n $(entry_value 'Name\[bg\]') && -n $(entry_value 'Comment\[bg\]') ]] ||
@@ -61,6 +62,16 @@ grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $app_id.desktop"
 grep -q '<summary xml:lang="bg">' "$metainfo" || fail "the metainfo has no Bulgarian summary"
+
+# A saved building is of the program's MIME type once the installed type is known, as a desktop
+# knows it after its package is installed.
+mime=$prefix/share/mime
+[[ -s $mime/packages/$app_id.xml ]] || fail "the MIME type is not installed"
+update-mime-database "$mime"
+cp "$saved_building" "$prefix/house.brevando"
+found=$(XDG_DATA_DIRS="$prefix/share:/usr/share" XDG_DATA_HOME="$prefix/no-home" \
+  xdg-mime query filetype "$prefix/house.brevando")
+[[ $found == "$mime_type" ]] || fail "a saved building is of the type '$found'"
 
 ((failures == 0)) && echo "installed files of $app_id $version: all present and valid"
 exit $((failures > 0))

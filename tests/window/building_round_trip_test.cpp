@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <random>
 #include <string>
 #include <vector>
@@ -92,6 +93,27 @@ TEST(BuildingRoundTrip, ThousandRandomBuildingsOpenAsTheyWereShown) {
     ASSERT_EQ(opened.List(ListBox::List2), entered.List(ListBox::List2)) << "seed " << seed;
     ASSERT_EQ(std::get<QByteArray>(BuildingBytes(reopened)), file) << "seed " << seed;
   }
+}
+
+// The example file of the tests and the README is what the program saves for the worked partition.
+TEST(BuildingRoundTrip, TheExampleFileIsWhatTheProgramSaves) {
+  FakeWindow window;
+  LayerRegister layers;
+  Building building;
+  window.SetText(TextBox::Text1, u"5");
+  window.SetText(TextBox::Text2, u"2.5");
+  window.SetText(TextBox::Text4, u"22");
+  window.SetText(TextBox::Text5, u"-12");
+  for (auto [material, thickness] : {std::pair{17, u"25"}, std::pair{5, u"10"}}) {
+    window.SetComboText(MaterialCatalogue[static_cast<std::size_t>(material)]);
+    window.SetText(TextBox::Text3, thickness);
+    Command4_Click(window, layers);
+  }
+  Command1_Click(window, layers, building);
+  QFile example(QStringLiteral("worked.brevando"));
+  ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+  EXPECT_EQ(std::get<QByteArray>(BuildingBytes(building)).toStdString(),
+            example.readAll().toStdString());
 }
 
 }  // namespace

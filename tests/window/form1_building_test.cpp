@@ -2,14 +2,17 @@
 // and the shortcuts, the window's caption, taking out a partition, bad files and the question
 // asked before unsaved results would be lost.
 
-#include <sys/resource.h>
-
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QtGlobal>
 #include <csignal>
 #include <deque>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 #include "building_file.h"
 #include "form1_driver.h"
@@ -192,7 +195,7 @@ class Form1BuildingTest : public QObject {
   // file's.
   void openingLeavesThePartitionBeingEnteredAlone() {
     const QString path = dir_->filePath("worked.brevando");
-    QVERIFY(Write(path, Bytes(QFINDTESTDATA("../data/worked.brevando"))));
+    QVERIFY(Write(path, Bytes(QStringLiteral("worked.brevando"))));
     OpenForm1 form;
     QVERIFY(form.active());
     Chooser chooser{path};
@@ -315,7 +318,7 @@ class Form1BuildingTest : public QObject {
   void badFilesChangeNothing_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("what");
-    const QByteArray good = Bytes(QFINDTESTDATA("../data/worked.brevando"));
+    const QByteArray good = Bytes(QStringLiteral("worked.brevando"));
     Row("not JSON", QByteArray("Дължина 5 m"), QString("файлът не е JSON"));
     Row("another format", QByteArray(R"({"format": "text", "version": 1, "partitions": []})"),
         QString("не е сграда на Brevando"));
@@ -370,7 +373,7 @@ class Form1BuildingTest : public QObject {
     const QString path = dir_->filePath("bad.brevando");
     QVERIFY(Write(path, bytes));
     const QString good = dir_->filePath("good.brevando");
-    QVERIFY(Write(good, Bytes(QFINDTESTDATA("../data/worked.brevando"))));
+    QVERIFY(Write(good, Bytes(QStringLiteral("worked.brevando"))));
     OpenForm1 form;
     QVERIFY(form.active());
     QVERIFY(form->Files().OpenFile(good));
@@ -407,7 +410,7 @@ class Form1BuildingTest : public QObject {
     QFETCH(bool, full_disk);
     QVERIFY(Write(dir_->filePath("plain"), "a file"));
     const QString path = dir_->filePath(target);
-    const QByteArray earlier = Bytes(QFINDTESTDATA("../data/worked.brevando"));
+    const QByteArray earlier = Bytes(QStringLiteral("worked.brevando"));
     if (full_disk) QVERIFY(Write(path, earlier));
     OpenForm1 form;
     QVERIFY(form.active());
@@ -418,6 +421,7 @@ class Form1BuildingTest : public QObject {
 
     bool saved = false;
     if (full_disk) {
+#ifdef Q_OS_UNIX
       // Files may grow to half the earlier file: the new one, three times as large, cannot.
       std::signal(SIGXFSZ, SIG_IGN);
       rlimit limit{};
@@ -427,6 +431,9 @@ class Form1BuildingTest : public QObject {
       QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
       saved = form->Files().Save();
       QCOMPARE(setrlimit(RLIMIT_FSIZE, &before), 0);
+#else
+      QSKIP("a full disk is made with a file size limit, which Windows does not have");
+#endif
     } else {
       saved = form->Files().Save();
     }
