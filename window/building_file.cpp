@@ -205,10 +205,18 @@ FileProblem FaultText(const BuildingFault& fault) {
   return place + QStringLiteral("не може да се пресметне: числата са извън обхвата.");
 }
 
-std::variant<QByteArray, FileProblem> BuildingBytes(const Building& building) {
-  QJsonArray partitions;
+std::variant<QByteArray, FileProblem, GivenUp> BuildingBytes(
+    const Building& building, const std::function<bool(std::size_t written)>& keep_going) {
+  constexpr std::size_t TellEvery = 256;
   const auto& records = building.Partitions();
+  if (records.size() > static_cast<std::size_t>(MaxBuildingPartitions)) {
+    return QStringLiteral("сградата има %1 прегради, а един файл може да побере най-много %2.")
+        .arg(records.size())
+        .arg(MaxBuildingPartitions);
+  }
+  QJsonArray partitions;
   for (std::size_t p = 0; p < records.size(); ++p) {
+    if (keep_going && p % TellEvery == 0 && !keep_going(p)) return GivenUp{};
     const PartitionRecord& record = records[p];
     QJsonObject partition;
     for (const FieldKey& field : Fields)
@@ -229,7 +237,11 @@ std::variant<QByteArray, FileProblem> BuildingBytes(const Building& building) {
   const QJsonObject root{{FormatKey, QLatin1String(BuildingFormat)},
                          {VersionKey, BuildingVersion},
                          {PartitionsKey, partitions}};
-  return QJsonDocument(root).toJson(QJsonDocument::Indented);
+  QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
+  if (bytes.size() > MaxBuildingFileBytes) {
+    return QStringLiteral("сградата е твърде голяма за един файл: повече от 64 MB.");
+  }
+  return bytes;
 }
 
 std::variant<QByteArray, FileProblem> ReadBuildingFile(const QString& path) {

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -30,8 +31,12 @@ std::variant<std::vector<PartitionInput>, FileProblem> ParseBuilding(QByteArrayV
 FileProblem FaultText(const BuildingFault& fault);
 
 // The building's file: the partitions in their order, each with the texts it was computed from.
-// Fails only for a layer line that no material of the catalogue made.
-std::variant<QByteArray, FileProblem> BuildingBytes(const Building& building);
+// Fails for a building larger than a file may hold, so that every file saved can be opened, and for
+// a layer line that no material of the catalogue made. keep_going, when given, hears how many
+// partitions are written now and then; when it answers false, the file is given up.
+struct GivenUp {};
+std::variant<QByteArray, FileProblem, GivenUp> BuildingBytes(
+    const Building& building, const std::function<bool(std::size_t written)>& keep_going = {});
 
 // The whole of a file no larger than a building file may be.
 std::variant<QByteArray, FileProblem> ReadBuildingFile(const QString& path);

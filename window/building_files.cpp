@@ -46,6 +46,7 @@ class Progress {
     dialog_.setAutoReset(false);
     dialog_.setValue(0);
   }
+  void SetSteps(qsizetype steps) { dialog_.setMaximum(static_cast<int>(steps)); }
   bool KeepGoing(std::size_t done) {
     dialog_.setValue(static_cast<int>(done));
     return !dialog_.wasCanceled();
@@ -82,11 +83,15 @@ bool BuildingFiles::SaveAs() {
 
 bool BuildingFiles::SaveTo(const QString& path) {
   const QString cannot_save = QStringLiteral("Сградата не може да се запише във файла ");
-  auto bytes = BuildingBytes(building_);
+  Progress progress(window_, QStringLiteral("Записване на сградата..."),
+                    static_cast<qsizetype>(building_.Partitions().size()));
+  auto bytes =
+      BuildingBytes(building_, [&progress](std::size_t done) { return progress.KeepGoing(done); });
   if (auto* problem = std::get_if<FileProblem>(&bytes)) {
     Warn(SaveProblemTitle, path, cannot_save, *problem);
     return false;
   }
+  if (std::holds_alternative<GivenUp>(bytes)) return false;
   if (auto problem = WriteBuildingFile(path, std::get<QByteArray>(bytes))) {
     Warn(SaveProblemTitle, path, cannot_save, *problem);
     return false;
@@ -104,6 +109,8 @@ void BuildingFiles::Open() {
 
 bool BuildingFiles::OpenFile(const QString& path) {
   const QString cannot_open = QStringLiteral("Файлът не може да се отвори: ");
+  // Made before the file is read, so that it shows at once when reading took long already.
+  Progress progress(window_, QStringLiteral("Отваряне на сградата..."), 0);
   auto bytes = ReadBuildingFile(path);
   if (auto* problem = std::get_if<FileProblem>(&bytes)) {
     Warn(FileProblemTitle, path, cannot_open, *problem);
@@ -115,8 +122,7 @@ bool BuildingFiles::OpenFile(const QString& path) {
     return false;
   }
   const auto& read = std::get<std::vector<PartitionInput>>(partitions);
-  Progress progress(window_, QStringLiteral("Отваряне на сградата..."),
-                    static_cast<qsizetype>(read.size()));
+  progress.SetSteps(static_cast<qsizetype>(read.size()));
   const auto shown = ShowBuilding(operations_, building_, read, [&progress](std::size_t done) {
     return progress.KeepGoing(done);
   });

@@ -49,12 +49,12 @@ class Typist {
   std::mt19937 random_;
 };
 
-// Enters partitions until the building has some, each of 1 to 200 layers, through the window's
+// Enters one to four partitions more, each of 1 to 200 layers, through the window's
 // commands on the fake window; partitions the commands refuse are left out, as on screen.
 void EnterBuilding(Typist& typist, FakeWindow& window, Building& building) {
   LayerRegister layers;
-  const int partitions = 1 + typist.Below(4);
-  while (building.Partitions().size() < static_cast<std::size_t>(partitions)) {
+  const std::size_t partitions = building.Partitions().size() + 1 + typist.Below(4);
+  while (building.Partitions().size() < partitions) {
     window.SetText(TextBox::Text1, typist.Size());
     window.SetText(TextBox::Text2, typist.Size());
     const int layer_count = typist.Below(4) == 0 ? 1 + typist.Below(200) : 1 + typist.Below(6);
@@ -93,6 +93,31 @@ TEST(BuildingRoundTrip, ThousandRandomBuildingsOpenAsTheyWereShown) {
     ASSERT_EQ(opened.List(ListBox::List2), entered.List(ListBox::List2)) << "seed " << seed;
     ASSERT_EQ(std::get<QByteArray>(BuildingBytes(reopened)), file) << "seed " << seed;
   }
+}
+
+// Every file saved can be opened: a building of more partitions than a file may hold is not saved.
+TEST(BuildingBytes, RefusesMorePartitionsThanAFileHolds) {
+  Building building;
+  std::vector<PartitionRecord> records(static_cast<std::size_t>(MaxBuildingPartitions) + 1);
+  building.Replace(std::move(records));
+  const auto bytes = BuildingBytes(building);
+  ASSERT_TRUE(std::holds_alternative<FileProblem>(bytes));
+  EXPECT_EQ(std::get<FileProblem>(bytes).toStdString(),
+            "сградата има 100001 прегради, а един файл може да побере най-много 100000.");
+}
+
+TEST(BuildingBytes, GivenUpWritesNothing) {
+  Typist typist(7);
+  FakeWindow window;
+  Building building;
+  while (building.Partitions().size() < 600) EnterBuilding(typist, window, building);
+  std::vector<std::size_t> heard;
+  const auto bytes = BuildingBytes(building, [&heard](std::size_t written) {
+    heard.push_back(written);
+    return written < 512;
+  });
+  EXPECT_TRUE(std::holds_alternative<GivenUp>(bytes));
+  EXPECT_EQ(heard, (std::vector<std::size_t>{0, 256, 512}));
 }
 
 // The example file of the tests and the README is what the program saves for the worked partition.
