@@ -16,6 +16,7 @@
 
 #include "building_file.h"
 #include "form1_driver.h"
+#include "qt_translation.h"
 #include "table_row.h"
 
 using namespace brevando;
@@ -129,6 +130,17 @@ class Form1BuildingTest : public QObject {
   void init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
+  }
+
+  // The close prompt's buttons and the file dialogs are Qt's own, in Bulgarian.
+  void qtsOwnButtonsSpeakBulgarian() {
+    LoadQtTranslation(*qApp);
+    QMessageBox box(QMessageBox::Warning, "Brevando", "?",
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    QStringList buttons;
+    for (QAbstractButton* button : box.buttons()) buttons << button->text().remove('&');
+    buttons.sort();
+    QCOMPARE(buttons, QStringList({"Запазване", "Отказ", "Отхвърляне"}));
   }
 
   void menuOffersTheBuildingsCommands() {
