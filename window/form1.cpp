@@ -174,6 +174,7 @@ int Form1::ListCount(ListBox list) const {
   return controls_[list].Lines().Count();
 }
 
+// The list is looked up once for all its lines: the base class's loop would look it up per line.
 void Form1::ReadListLines(ListBox list,
                           const std::function<void(std::u16string_view)>& read) const {
   const ListLines& lines = controls_[list].Lines();
