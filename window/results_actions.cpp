@@ -6,7 +6,8 @@
 
 namespace brevando {
 
-ResultsActions::ResultsActions(QAbstractItemView& list) : QObject(&list), list_(list) {
+ResultsActions::ResultsActions(QAbstractItemView& list)
+    : QObject(&list), list_(list), lines_(list.model()), selection_(list.selectionModel()) {
   list.setContextMenuPolicy(Qt::ActionsContextMenu);
   Add(Command::Copy, QStringLiteral("Копирай"), QKeySequence::Copy, Qt::WidgetShortcut);
   Add(Command::Print, QStringLiteral("Печат..."), {}, Qt::WidgetShortcut);
@@ -50,10 +51,10 @@ void ResultsActions::AddSeparator() {
 }
 
 void ResultsActions::EnableForLines() {
-  const bool has_lines = list_.model()->rowCount(list_.rootIndex()) > 0;
+  const bool has_lines = lines_ && lines_->rowCount() > 0;
   (*this)[Command::Copy].setEnabled(has_lines);
   (*this)[Command::Print].setEnabled(has_lines);
-  (*this)[Command::Remove].setEnabled(list_.selectionModel()->hasSelection());
+  (*this)[Command::Remove].setEnabled(selection_ && selection_->hasSelection());
 }
 
 bool ResultsActions::eventFilter(QObject* watched, QEvent* event) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QAbstractItemModel>
 #include <QAction>
+#include <QItemSelectionModel>
 #include <QObject>
+#include <QPointer>
 #include <array>
 
 class QAbstractItemView;
@@ -33,6 +36,9 @@ class ResultsActions : public QObject {
   void EnableForLines();
 
   QAbstractItemView& list_;
+  // Read by themselves: their signals may come while the list is being destroyed.
+  QPointer<QAbstractItemModel> lines_;
+  QPointer<QItemSelectionModel> selection_;
   std::array<QAction*, 6> actions_{};
 };
 
