@@ -21,6 +21,7 @@
 #include "building_file.h"
 #include "fake_window.h"
 #include "large_building.h"
+#include "row_names.h"
 
 namespace brevando {
 namespace {
@@ -195,9 +196,7 @@ TEST_P(FullDisk, ReportsTheFailureAndKeepsTheEarlierFile) {
 INSTANTIATE_TEST_SUITE_P(Rooms, FullDisk,
                          ::testing::Values(Room{"none", 0}, Room{"a_few_pages", 0.001},
                                            Room{"half", 0.5}, Room{"all_but_the_end", 0.999999}),
-                         [](const ::testing::TestParamInfo<Room>& info) {
-                           return std::string(info.param.name);
-                         });
+                         testing::RowName);
 
 }  // namespace
 }  // namespace brevando
