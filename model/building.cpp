@@ -143,10 +143,10 @@ void RemovePartitions(WindowOperations& window, Building& building, std::span<co
     if (const auto partition = building.PartitionAt(line)) partitions.push_back(*partition);
   }
   if (partitions.empty()) return;
-  // From the last, so that the blocks before keep their places.
-  std::ranges::sort(partitions, std::greater<>());
-  const auto repeated = std::ranges::unique(partitions);
-  partitions.erase(repeated.begin(), repeated.end());
+  // From the last, so that the blocks before keep their places. (std::ranges::unique does not
+  // build with clang 14 against GCC 12's library, which the fuzz build uses.)
+  std::sort(partitions.begin(), partitions.end(), std::greater<>());
+  partitions.erase(std::unique(partitions.begin(), partitions.end()), partitions.end());
   for (std::size_t partition : partitions) {
     window.RemoveListLines(ListBox::List2, building.FirstLine(partition),
                            building.Partitions()[partition].LineCount());

@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-30}
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(parse_number number_text layer_line key_rules partition_commands)
+((${#targets[@]})) || targets=(parse_number number_text layer_line key_rules partition_commands building_file)
 
 scripts/setup.sh clang libclang-rt-14-dev
 cmake --preset fuzz >/dev/null
