@@ -65,42 +65,43 @@ QString MissingText(const QString& place, const QString& key) {
 
 std::variant<LayerInput, FileProblem> ReadLayer(const QJsonValue& value, qsizetype partition,
                                                 qsizetype index) {
-  const QString place = LayerPlace(partition, index);
-  if (!value.isObject()) return place + QStringLiteral(": слоят не е описан като обект.");
+  // Made only when something is wrong: most layers are read without it.
+  const auto place = [&] { return LayerPlace(partition, index); };
+  if (!value.isObject()) return place() + QStringLiteral(": слоят не е описан като обект.");
   const QJsonObject object = value.toObject();
   auto material = TextAt(object, MaterialKey);
-  if (!material) return MissingText(place, MaterialKey);
+  if (!material) return MissingText(place(), MaterialKey);
   auto thickness = TextAt(object, ThicknessKey);
-  if (!thickness) return MissingText(place, ThicknessKey);
+  if (!thickness) return MissingText(place(), ThicknessKey);
   if (!TypableSize(*thickness)) {
-    return place + QStringLiteral(": дебелината ") + Quoted(ToQString(*thickness)) +
+    return place() + QStringLiteral(": дебелината ") + Quoted(ToQString(*thickness)) +
            QStringLiteral(" не може да се въведе в полето.");
   }
   return LayerInput{std::move(*material), std::move(*thickness)};
 }
 
 std::variant<PartitionInput, FileProblem> ReadPartition(const QJsonValue& value, qsizetype index) {
-  const QString place = PartitionPlace(index);
-  if (!value.isObject()) return place + QStringLiteral(": преградата не е описана като обект.");
+  const auto place = [index] { return PartitionPlace(index); };
+  if (!value.isObject()) return place() + QStringLiteral(": преградата не е описана като обект.");
   const QJsonObject object = value.toObject();
   PartitionInput partition;
   for (const FieldKey& field : Fields) {
     auto text = TextAt(object, field.key);
-    if (!text) return MissingText(place, field.key);
+    if (!text) return MissingText(place(), field.key);
     if (!field.typable(*text)) {
-      return place + QStringLiteral(": ") + Quoted(ToQString(*text)) +
+      return place() + QStringLiteral(": ") + Quoted(ToQString(*text)) +
              QStringLiteral(" не може да се въведе в полето ") + Quoted(field.shown) +
              QStringLiteral(".");
     }
     partition.texts.*field.text = std::move(*text);
   }
   const QJsonValue layers = object.value(LayersKey);
-  if (!layers.isArray()) return MissingText(place, LayersKey);
+  if (!layers.isArray()) return MissingText(place(), LayersKey);
   const QJsonArray array = layers.toArray();
   if (array.size() > MaxLayers) {
-    return place + QStringLiteral(": има %1 слоя, а една преграда може да има най-много %2.")
-                       .arg(array.size())
-                       .arg(MaxLayers);
+    return place() + QStringLiteral(": има %1 слоя, а една преграда може да има най-много %2.")
+                         .arg(array.size())
+                         .arg(MaxLayers);
   }
   partition.layers.reserve(static_cast<std::size_t>(array.size()));
   for (qsizetype i = 0; i < array.size(); ++i) {
