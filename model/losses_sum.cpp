@@ -4,12 +4,37 @@
 #include <cmath>
 #include <string>
 
+#include "building.h"
 #include "number_text.h"
 
 namespace brevando {
 
 namespace {
 constexpr std::u16string_view LossMark = u"Загуби:";
+
+// The figure of a loss line, and 0 for any other line.
+double LineWatts(std::u16string_view figure) {
+  if (figure.find(LossMark) == std::u16string_view::npos) return 0;
+  figure.remove_prefix(std::min<std::size_t>(figure.size(), 8));
+  if (!figure.empty()) figure.remove_suffix(1);
+  return ParseNumber(figure);
+}
+
+// Whole watts, halves to even, rounded on the double itself: no integer type holds every total
+// the fields allow. Nothing when the total is beyond the range of a double.
+std::optional<std::u16string> TotalText(double watts) {
+  const double kilowatts = std::nearbyint(watts / 1000 * 1000) / 1000;
+  if (!std::isfinite(kilowatts)) return std::nullopt;
+  return LeadingZeroText(kilowatts) + u" kW";
+}
+
+}  // namespace
+
+void AppendLossLine(std::u16string& text, double Q) {
+  text += LossMark;
+  text += u' ';
+  AppendNumberText(text, std::floor(Q));
+  text += u" W";
 }
 
 void Command2_Click(WindowOperations& window) {
@@ -17,21 +42,26 @@ void Command2_Click(WindowOperations& window) {
   if (count < 1) return;
 
   double watts = 0;
-  window.ReadListLines(ListBox::List2, [&watts](std::u16string_view figure) {
-    if (figure.find(LossMark) == std::u16string_view::npos) return;
-    figure.remove_prefix(std::min<std::size_t>(figure.size(), 8));
-    if (!figure.empty()) figure.remove_suffix(1);
-    watts += ParseNumber(figure);
-  });
-
-  // Whole watts, halves to even, rounded on the double itself: no integer type holds every total
-  // the fields allow.
-  const double kilowatts = std::nearbyint(watts / 1000 * 1000) / 1000;
-  if (!std::isfinite(kilowatts)) {
+  window.ReadListLines(ListBox::List2,
+                       [&watts](std::u16string_view line) { watts += LineWatts(line); });
+  const std::optional<std::u16string> total = TotalText(watts);
+  if (!total) {
     Warn(window, u"Грешка:", u"Общите загуби са извън", u"обхвата на числата !");
     return;
   }
-  window.SetCaption(Label::Label9, LeadingZeroText(kilowatts) + u" kW");
+  window.SetCaption(Label::Label9, *total);
+}
+
+std::optional<std::u16string> BuildingTotalText(const Building& building) {
+  if (building.Empty()) return std::nullopt;
+  double watts = 0;
+  std::u16string line;
+  for (const PartitionRecord& partition : building.Partitions()) {
+    line.clear();
+    AppendLossLine(line, partition.figures.Q);
+    watts += LineWatts(line);
+  }
+  return TotalText(watts);
 }
 
 }  // namespace brevando

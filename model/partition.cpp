@@ -6,14 +6,12 @@
 #include <utility>
 
 #include "building.h"
+#include "losses_sum.h"
 #include "number_text.h"
+#include "surface_resistances.h"
 
 namespace brevando {
 namespace {
-
-// Surface resistances inside and outside, m²K/W.
-constexpr double InsideSurfaceResistance = 1.0 / 24;
-constexpr double OutsideSurfaceResistance = 1.0 / 8;
 
 // About the length of a dimension line, so that a block's text is made in one piece.
 constexpr std::size_t LineRoom = 40;
@@ -31,9 +29,7 @@ void AppendBlock(ListText& block, const LayerRegister& layers, const PartitionFi
     block.EndLine();
   }
   block.Line(u" ");
-  block.Text() += u"Загуби: ";
-  AppendNumberText(block.Text(), std::floor(figures.Q));
-  block.Text() += u" W";
+  AppendLossLine(block.Text(), figures.Q);
   block.EndLine();
 }
 
@@ -54,7 +50,8 @@ PartitionFigures CalculatePartition(const LayerRegister& layers, double L, doubl
     figures.total_resistance += layer.R;
     figures.layers.push_back(layer);
   }
-  figures.U = 1 / ((InsideSurfaceResistance + figures.total_resistance) + OutsideSurfaceResistance);
+  // Summed in this order: another would change the last bits of U.
+  figures.U = 1 / ((OutsideSurfaceResistance + figures.total_resistance) + InsideSurfaceResistance);
   figures.A = L * W;
   figures.temperature_difference = inside - outside;
   figures.Q = (figures.A * figures.U) * figures.temperature_difference;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
+
+#include "building.h"
 
 #include "expect_warning.h"
 #include "fake_window.h"
@@ -86,6 +89,47 @@ TEST(Sum, ATotalBeyondTheRangeOfADoubleIsNotShown) {
   EXPECT_EQ(Utf8(window.captions[Label::Label9]), "0.5 kW");
   ExpectWarning(window, "Грешка:", "Общите загуби са извън\r\nобхвата на числата !", std::nullopt);
 }
+
+// The report's total: what the button shows after the blocks of the same partitions.
+struct BuildingTotalCase {
+  const char* name;
+  std::vector<double> losses;  // Q of each partition, W
+  std::optional<std::string> total;
+};
+
+class BuildingTotalTest : public ::testing::TestWithParam<BuildingTotalCase> {};
+
+TEST_P(BuildingTotalTest, IsWhatTheButtonShows) {
+  Building building;
+  FakeWindow window;
+  window.captions[Label::Label9] = u" ";
+  for (const double Q : GetParam().losses) {
+    PartitionRecord partition;
+    partition.figures.Q = Q;
+    building.Add(partition);
+    std::u16string line;
+    AppendLossLine(line, Q);
+    window.List(ListBox::List2).push_back(line);
+  }
+  const std::optional<std::u16string> total = BuildingTotalText(building);
+  Command2_Click(window);
+  ASSERT_EQ(total.has_value(), GetParam().total.has_value());
+  if (!total) return;
+  EXPECT_EQ(Utf8(*total), *GetParam().total);
+  EXPECT_EQ(*total, window.captions[Label::Label9]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buildings, BuildingTotalTest,
+    ::testing::Values(
+        BuildingTotalCase{"WorkedWall", {102.1901211556384}, "0.102 kW"},
+        BuildingTotalCase{"LossesAndAGainFloored", {623.55, -220.07, 47.9}, "0.449 kW"},
+        // The loss line rounds to 15 digits, and the total follows the line.
+        BuildingTotalCase{
+            "LossBeyondFifteenDigits", {1234567890123456789.0}, "1.23456789012346E+15 kW"},
+        BuildingTotalCase{"BeyondTheRangeOfADouble", {1.7e308, 1.7e308}, std::nullopt},
+        BuildingTotalCase{"NoPartition", {}, std::nullopt}),
+    RowName);
 
 }  // namespace
 }  // namespace brevando

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "building.h"
+#include "catalogue.h"
+#include "fake_window.h"
+
+namespace brevando::testing {
+
+inline constexpr std::size_t WorkedAsbestos = 17, WorkedWool = 5;
+
+// The README's worked partition: 5 m by 2.5 m, 25 cm of asbestos board and 10 cm of wool, 22
+// degrees inside and -12 outside.
+inline PartitionInput WorkedPartitionInput() {
+  return {{u"5", u"2.5", u"22", u"-12"},
+          {{std::u16string(MaterialCatalogue[WorkedAsbestos]), u"25"},
+           {std::u16string(MaterialCatalogue[WorkedWool]), u"10"}}};
+}
+
+// A partition of layers of every material in turn, 1 to 9 cm thick.
+inline PartitionInput ManyLayeredInput(std::size_t layers) {
+  PartitionInput input{{u"4", u"2.7", u"20", u"-15"}, {}};
+  for (std::size_t i = 0; i < layers; ++i) {
+    input.layers.push_back({std::u16string(MaterialCatalogue[i % MaterialCatalogue.size()]),
+                            std::u16string(1, static_cast<char16_t>(u'1' + i % 9))});
+  }
+  return input;
+}
+
+// The building these partitions make, computed as "Пресметни" computes them.
+inline Building BuildingOf(const std::vector<PartitionInput>& partitions) {
+  FakeWindow window;
+  Building building;
+  if (ShowBuilding(window, building, partitions)) throw std::logic_error("not calculable");
+  return building;
+}
+
+inline Building WorkedBuilding(std::size_t copies = 1) {
+  return BuildingOf(std::vector<PartitionInput>(copies, WorkedPartitionInput()));
+}
+
+}  // namespace brevando::testing

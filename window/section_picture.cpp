@@ -1,0 +1,245 @@
+#include "section_picture.h"
+
+#include <QFontMetricsF>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+namespace brevando {
+namespace {
+
+QColor Blend(const QColor& from, const QColor& to, double share) {
+  const auto mix = [share](double a, double b) { return a + (b - a) * share; };
+  return QColor::fromRgbF(static_cast<float>(mix(from.redF(), to.redF())),
+                          static_cast<float>(mix(from.greenF(), to.greenF())),
+                          static_cast<float>(mix(from.blueF(), to.blueF())));
+}
+
+// The drawn widths of the bands across width: as thick as the layers, except that none is
+// narrower than least; widened[i] says which ones that changed.
+std::vector<double> BandWidths(const std::vector<SectionBand>& bands, double width, double least,
+                               std::vector<bool>& widened) {
+  const std::size_t count = bands.size();
+  std::vector<double> widths(count, count ? width / static_cast<double>(count) : 0);
+  widened.assign(count, false);
+  least = std::min(least, count ? width / static_cast<double>(count) : 0);
+  for (std::size_t i = 0; i < count; ++i) {
+    widened[i] = !(bands[i].metres > 0 && std::isfinite(bands[i].metres));
+  }
+  // Each round widens the bands that came out too narrow at the scale of the rest.
+  for (bool changed = true; changed;) {
+    changed = false;
+    double free_width = width, free_metres = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (widened[i]) {
+        free_width -= least;
+      } else {
+        free_metres += bands[i].metres;
+      }
+    }
+    if (!(free_metres > 0 && std::isfinite(free_metres))) {
+      std::fill(widths.begin(), widths.end(), count ? width / static_cast<double>(count) : 0);
+      std::fill(widened.begin(), widened.end(), false);
+      return widths;
+    }
+    const double scale = free_width / free_metres;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (widened[i]) {
+        widths[i] = least;
+      } else if (bands[i].metres * scale < least) {
+        widened[i] = changed = true;
+      } else {
+        widths[i] = bands[i].metres * scale;
+      }
+    }
+  }
+  return widths;
+}
+
+// Two short slanted strokes across the top of a band: its width is not to scale.
+void DrawBreakMark(QPainter& painter, QPointF top, double size) {
+  for (const double offset : {-0.18, 0.18}) {
+    const QPointF centre = top + QPointF(offset * size, 0);
+    painter.drawLine(centre + QPointF(-0.25 * size, 0.4 * size),
+                     centre + QPointF(0.25 * size, -0.4 * size));
+  }
+}
+
+// Writes the labels of the temperature line where they do not cover one already written.
+class Labels {
+ public:
+  Labels(QPainter& painter, const SectionColours& colours, QRectF bounds)
+      : painter_(painter), colours_(colours), bounds_(bounds) {}
+
+  void Write(const QString& text, QPointF point, Qt::Alignment side) {
+    const QFontMetricsF metrics(painter_.font(), painter_.device());
+    const QSizeF size(metrics.horizontalAdvance(text) + metrics.height() * 0.3, metrics.height());
+    QRectF box(QPointF(), size);
+    const double gap = metrics.height() * 0.25;
+    if (side & Qt::AlignLeft) {
+      box.moveLeft(point.x());
+    } else if (side & Qt::AlignRight) {
+      box.moveRight(point.x());
+    } else {
+      box.moveLeft(point.x() - size.width() / 2);
+    }
+    box.moveBottom(point.y() - gap);
+    if (box.top() < bounds_.top()) box.moveTop(point.y() + gap);
+    box.moveLeft(std::clamp(box.left(), bounds_.left(), bounds_.right() - box.width()));
+    for (const QRectF& taken : taken_) {
+      if (taken.intersects(box)) return;
+    }
+    taken_.push_back(box);
+    QColor halo = colours_.air;
+    halo.setAlphaF(0.85f);
+    painter_.fillRect(box, halo);
+    painter_.setPen(colours_.text);
+    painter_.drawText(box, Qt::AlignCenter, text);
+  }
+
+ private:
+  QPainter& painter_;
+  const SectionColours& colours_;
+  QRectF bounds_;
+  std::vector<QRectF> taken_;
+};
+
+}  // namespace
+
+SectionColours SectionColours::Of(const QPalette& palette) {
+  const QColor text = palette.color(QPalette::Text);
+  const QColor base = palette.color(QPalette::Base);
+  return {base,
+          text,
+          Blend(base, text, 0.12),
+          Blend(base, text, 0.28),
+          Blend(base, text, 0.6),
+          palette.color(QPalette::Highlight)};
+}
+
+void DrawSection(QPainter& painter, const QRectF& area, const PartitionSheet& sheet,
+                 const SectionColours& colours) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.fillRect(area, colours.air);
+  const QFontMetricsF metrics(painter.font(), painter.device());
+  const double line = metrics.height();
+  const double air = std::max(area.width() * 0.12,
+                              metrics.horizontalAdvance(QStringLiteral("-00.0 °C")) + line * 0.5);
+  const double left = area.left() + air;
+  const double right = area.right() - air;
+
+  std::vector<bool> widened;
+  const std::vector<double> widths = BandWidths(sheet.bands, right - left, line * 0.6, widened);
+  const bool any_widened = std::find(widened.begin(), widened.end(), true) != widened.end();
+
+  const double plot_top = area.top() + line * 1.3;
+  const double plot_bottom = area.bottom() - line * (any_widened ? 3.5 : 2.3);
+  if (plot_bottom - plot_top < line || right - left < line) {
+    painter.restore();
+    return;
+  }
+
+  painter.setPen(colours.text);
+  painter.drawText(QRectF(area.left(), area.top(), air, line * 1.2), Qt::AlignCenter,
+                   QStringLiteral("Вътре"));
+  painter.drawText(QRectF(right, area.top(), air, line * 1.2), Qt::AlignCenter,
+                   QStringLiteral("Вън"));
+
+  // The bands, each with its name and thickness under it where they fit.
+  std::vector<double> edges{left};
+  for (std::size_t i = 0; i < widths.size(); ++i) {
+    const double x = edges.back();
+    edges.push_back(x + widths[i]);
+    const QRectF band(x, plot_top, widths[i], plot_bottom - plot_top);
+    painter.fillRect(band, i % 2 ? colours.other_band : colours.band);
+    painter.setPen(QPen(colours.outline, line * 0.04));
+    painter.drawRect(band);
+    if (widened[i]) {
+      painter.setPen(QPen(colours.text, line * 0.06));
+      DrawBreakMark(painter, QPointF(band.center().x(), plot_top), line * 0.6);
+    }
+    if (widths[i] >= metrics.horizontalAdvance(QStringLiteral("Ab…"))) {
+      painter.setPen(colours.text);
+      const QRectF under(x, plot_bottom + line * 0.1, widths[i], line);
+      painter.drawText(under, Qt::AlignCenter,
+                       metrics.elidedText(sheet.bands[i].name, Qt::ElideRight, widths[i]));
+      painter.drawText(under.translated(0, line), Qt::AlignCenter,
+                       metrics.elidedText(sheet.bands[i].thickness, Qt::ElideRight, widths[i]));
+    }
+  }
+  // The two surfaces.
+  painter.setPen(QPen(colours.text, line * 0.12));
+  painter.drawLine(QPointF(left, plot_top), QPointF(left, plot_bottom));
+  painter.drawLine(QPointF(right, plot_top), QPointF(right, plot_bottom));
+
+  if (any_widened) {
+    const double y = area.bottom() - line * 0.6;
+    painter.setPen(QPen(colours.text, line * 0.06));
+    DrawBreakMark(painter, QPointF(left + line * 0.4, y), line * 0.6);
+    painter.drawText(QRectF(left + line, y - line / 2, right - left, line),
+                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("дебелината не е в мащаб"));
+  }
+
+  // The temperature line: air, surface, each boundary, surface, air.
+  const std::vector<double>& t = sheet.temperatures;
+  if (t.size() != sheet.bands.size() + 4) {
+    painter.restore();
+    return;
+  }
+  const auto [low, high] = std::minmax_element(t.begin(), t.end());
+  const double inset = line * 1.2;
+  const double span = *high - *low;
+  const auto y_of = [&](double temperature) {
+    const double height = plot_bottom - plot_top - 2 * inset;
+    if (!(span > 0) || !std::isfinite(span)) return (plot_top + plot_bottom) / 2;
+    return plot_top + inset + (*high - temperature) / span * height;
+  };
+  std::vector<QPointF> points{{area.left(), y_of(t.front())}};
+  for (std::size_t i = 0; i < edges.size(); ++i) points.emplace_back(edges[i], y_of(t[i + 1]));
+  points.emplace_back(area.right(), y_of(t.back()));
+  painter.setPen(QPen(colours.line, line * 0.12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+  painter.setBrush(colours.line);
+  const double dot = line * 0.14;
+  for (std::size_t i = 1; i + 1 < points.size(); ++i) painter.drawEllipse(points[i], dot, dot);
+
+  // Labels: the air and the surfaces first, then the boundaries from the inside out.
+  Labels labels(painter, colours,
+                QRectF(area.left(), plot_top, area.width(), plot_bottom - plot_top));
+  const auto text = [&](std::size_t i) { return TemperatureText(t[i]) + QStringLiteral(" °C"); };
+  labels.Write(text(0), points.front(), Qt::AlignLeft);
+  labels.Write(text(t.size() - 1), points.back(), Qt::AlignRight);
+  labels.Write(text(1), points[1], Qt::AlignRight);
+  labels.Write(text(t.size() - 2), points[points.size() - 2], Qt::AlignLeft);
+  for (std::size_t i = 2; i + 2 < points.size(); ++i) labels.Write(text(i), points[i], {});
+  painter.restore();
+}
+
+SectionPicture::SectionPicture(const PartitionSheet& sheet, QWidget* parent)
+    : QWidget(parent), sheet_(sheet) {
+  setAccessibleName(QStringLiteral("Разрез на преградата"));
+  setAccessibleDescription(SectionDescription(sheet));
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+QSize SectionPicture::sizeHint() const {
+  const int line = fontMetrics().height();
+  return {line * 36, line * 14};
+}
+
+QSize SectionPicture::minimumSizeHint() const {
+  const int line = fontMetrics().height();
+  return {line * 16, line * 8};
+}
+
+void SectionPicture::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  DrawSection(painter, rect(), sheet_, SectionColours::Of(palette()));
+}
+
+}  // namespace brevando
