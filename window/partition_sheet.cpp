@@ -82,7 +82,7 @@ PartitionSheet MakeSheet(const PartitionRecord& partition) {
     const QString thickness = SizeText(layer.D);
     sheet.rows.push_back({QString::number(i + 1) + QStringLiteral(". ") + name,
                           thickness,
-                          SignificantText(ParseNumber(parts.conductivity)),
+                          ToQString(parts.conductivity).trimmed(),
                           SignificantText(layer.R),
                           {}});
     sheet.bands.push_back({name, WithUnit(thickness, "m"), layer.D});

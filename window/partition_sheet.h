@@ -18,7 +18,7 @@ QString TemperatureText(double value);
 struct SectionRow {
   QString place;
   QString thickness;     // d, m
-  QString conductivity;  // λ, W/m.K
+  QString conductivity;  // λ, W/m.K, as the layer line gives it
   QString resistance;    // R, m²K/W
   QString temperature;   // θ, °C
 };

@@ -74,7 +74,7 @@ class ReportWriter {
   bool Cancelled() const { return cancelled_; }
 
   void Title(QDate date, std::size_t partitions) {
-    Room(line_ * 5);
+    Room(line_ * 6);
     if (painter_) {
       painter_->setFont(title_);
       Text(QRectF(0, top_, width_, line_ * 1.6), Qt::AlignLeft | Qt::AlignVCenter,
@@ -85,10 +85,12 @@ class ReportWriter {
                .arg(date.toString(Qt::ISODate))
                .arg(partitions));
       Text(Line(2.6), Qt::AlignLeft | Qt::AlignVCenter,
-           QStringLiteral("Слоевете на всяка преграда са в реда на въвеждане, отвътре навън; "
-                          "Rsi = 1/αi = 0.125, Rse = 1/αe = 0.0417 m²K/W."));
+           QStringLiteral("Слоевете на всяка преграда са в реда на въвеждане, отвътре навън."));
+      Text(Line(3.6), Qt::AlignLeft | Qt::AlignVCenter,
+           QStringLiteral("Повърхностни съпротивления: Rsi = 1/αi = 0.125 m²K/W вътре, "
+                          "Rse = 1/αe = 0.0417 m²K/W вън."));
     }
-    top_ += line_ * 4.2;
+    top_ += line_ * 5.2;
   }
 
   // The partition's heading, inputs and table, kept with its first row, the rows one by one, the

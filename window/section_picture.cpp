@@ -75,6 +75,8 @@ class Labels {
   Labels(QPainter& painter, const SectionColours& colours, QRectF bounds)
       : painter_(painter), colours_(colours), bounds_(bounds) {}
 
+  // side: Qt::AlignLeft puts the text to the right of the point, Qt::AlignRight to its left, and
+  // Qt::AlignBottom under it rather than above.
   void Write(const QString& text, QPointF point, Qt::Alignment side) {
     const QFontMetricsF metrics(painter_.font(), painter_.device());
     const QSizeF size(metrics.horizontalAdvance(text) + metrics.height() * 0.3, metrics.height());
@@ -87,8 +89,14 @@ class Labels {
     } else {
       box.moveLeft(point.x() - size.width() / 2);
     }
-    box.moveBottom(point.y() - gap);
+    const bool under = side & Qt::AlignBottom;
+    if (under) {
+      box.moveTop(point.y() + gap);
+    } else {
+      box.moveBottom(point.y() - gap);
+    }
     if (box.top() < bounds_.top()) box.moveTop(point.y() + gap);
+    if (box.bottom() > bounds_.bottom()) box.moveBottom(point.y() - gap);
     box.moveLeft(std::clamp(box.left(), bounds_.left(), bounds_.right() - box.width()));
     for (const QRectF& taken : taken_) {
       if (taken.intersects(box)) return;
@@ -187,7 +195,7 @@ void DrawSection(QPainter& painter, const QRectF& area, const PartitionSheet& sh
 
   // The temperature line: air, surface, each boundary, surface, air.
   const std::vector<double>& t = sheet.temperatures;
-  if (t.size() != sheet.bands.size() + 4) {
+  if (t.size() != sheet.bands.size() + 3) {
     painter.restore();
     return;
   }
@@ -212,10 +220,10 @@ void DrawSection(QPainter& painter, const QRectF& area, const PartitionSheet& sh
   Labels labels(painter, colours,
                 QRectF(area.left(), plot_top, area.width(), plot_bottom - plot_top));
   const auto text = [&](std::size_t i) { return TemperatureText(t[i]) + QStringLiteral(" °C"); };
-  labels.Write(text(0), points.front(), Qt::AlignLeft);
-  labels.Write(text(t.size() - 1), points.back(), Qt::AlignRight);
-  labels.Write(text(1), points[1], Qt::AlignRight);
-  labels.Write(text(t.size() - 2), points[points.size() - 2], Qt::AlignLeft);
+  labels.Write(text(0), points.front(), Qt::AlignLeft | Qt::AlignBottom);
+  labels.Write(text(t.size() - 1), points.back(), Qt::AlignRight | Qt::AlignBottom);
+  labels.Write(text(1), points[1], Qt::AlignLeft);
+  labels.Write(text(t.size() - 2), points[points.size() - 2], Qt::AlignRight);
   for (std::size_t i = 2; i + 2 < points.size(); ++i) labels.Write(text(i), points[i], {});
   painter.restore();
 }
