@@ -100,8 +100,16 @@ PartitionDetails::PartitionDetails(PartitionRecord partition, int number, QWidge
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->verticalHeader()->hide();
   FillSectionTable(*table_, sheet_);
+  // The figures' columns as wide as their headings or a figure of seven characters; measuring
+  // every cell of a long partition would cost more than the rest of the window.
+  const QFontMetrics metrics = table_->fontMetrics();
+  const QStringList columns = SectionColumns();
+  for (int column = 1; column < table_->columnCount(); ++column) {
+    table_->setColumnWidth(column, std::max(metrics.horizontalAdvance(columns[column]),
+                                            metrics.horizontalAdvance(QStringLiteral("-0000.00"))) +
+                                       metrics.height());
+  }
   table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-  table_->resizeColumnsToContents();
   splitter->addWidget(picture);
   splitter->addWidget(table_);
   layout->addWidget(splitter, 1);

@@ -73,15 +73,19 @@ void DrawBreakMark(QPainter& painter, QPointF top, double size) {
 class Labels {
  public:
   Labels(QPainter& painter, const SectionColours& colours, QRectF bounds)
-      : painter_(painter), colours_(colours), bounds_(bounds) {}
+      : painter_(painter),
+        colours_(colours),
+        bounds_(bounds),
+        metrics_(painter.font(), painter.device()) {}
 
   // side: Qt::AlignLeft puts the text to the right of the point, Qt::AlignRight to its left, and
   // Qt::AlignBottom under it rather than above.
-  void Write(const QString& text, QPointF point, Qt::Alignment side) {
-    const QFontMetricsF metrics(painter_.font(), painter_.device());
-    const QSizeF size(metrics.horizontalAdvance(text) + metrics.height() * 0.3, metrics.height());
+  // Gives whether the text was written, and then marks its point.
+  bool Write(const QString& text, QPointF point, Qt::Alignment side) {
+    const double line = metrics_.height();
+    const QSizeF size(metrics_.horizontalAdvance(text) + line * 0.3, line);
     QRectF box(QPointF(), size);
-    const double gap = metrics.height() * 0.25;
+    const double gap = line * 0.25;
     if (side & Qt::AlignLeft) {
       box.moveLeft(point.x());
     } else if (side & Qt::AlignRight) {
@@ -99,7 +103,7 @@ class Labels {
     if (box.bottom() > bounds_.bottom()) box.moveBottom(point.y() - gap);
     box.moveLeft(std::clamp(box.left(), bounds_.left(), bounds_.right() - box.width()));
     for (const QRectF& taken : taken_) {
-      if (taken.intersects(box)) return;
+      if (taken.intersects(box)) return false;
     }
     taken_.push_back(box);
     QColor halo = colours_.air;
@@ -107,12 +111,30 @@ class Labels {
     painter_.fillRect(box, halo);
     painter_.setPen(colours_.text);
     painter_.drawText(box, Qt::AlignCenter, text);
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(colours_.line);
+    painter_.drawEllipse(point, line * 0.14, line * 0.14);
+    return true;
+  }
+
+  // Whether a label of about this width at the point could not be written: a first test that
+  // saves measuring the texts of the many boundaries of a long partition that have no room.
+  bool Crowded(QPointF point, double width) const {
+    const double line = metrics_.height();
+    for (const QRectF& taken : taken_) {
+      if (std::abs(taken.center().x() - point.x()) < (taken.width() + width) / 2 &&
+          std::abs(taken.center().y() - point.y()) < line * 1.6) {
+        return true;
+      }
+    }
+    return false;
   }
 
  private:
   QPainter& painter_;
   const SectionColours& colours_;
   QRectF bounds_;
+  QFontMetricsF metrics_;
   std::vector<QRectF> taken_;
 };
 
@@ -210,11 +232,8 @@ void DrawSection(QPainter& painter, const QRectF& area, const PartitionSheet& sh
   std::vector<QPointF> points{{area.left(), y_of(t.front())}};
   for (std::size_t i = 0; i < edges.size(); ++i) points.emplace_back(edges[i], y_of(t[i + 1]));
   points.emplace_back(area.right(), y_of(t.back()));
-  painter.setPen(QPen(colours.line, line * 0.12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setPen(QPen(colours.line, line * 0.12, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
   painter.drawPolyline(points.data(), static_cast<int>(points.size()));
-  painter.setBrush(colours.line);
-  const double dot = line * 0.14;
-  for (std::size_t i = 1; i + 1 < points.size(); ++i) painter.drawEllipse(points[i], dot, dot);
 
   // Labels: the air and the surfaces first, then the boundaries from the inside out.
   Labels labels(painter, colours,
@@ -224,7 +243,10 @@ void DrawSection(QPainter& painter, const QRectF& area, const PartitionSheet& sh
   labels.Write(text(t.size() - 1), points.back(), Qt::AlignRight | Qt::AlignBottom);
   labels.Write(text(1), points[1], Qt::AlignLeft);
   labels.Write(text(t.size() - 2), points[points.size() - 2], Qt::AlignRight);
-  for (std::size_t i = 2; i + 2 < points.size(); ++i) labels.Write(text(i), points[i], {});
+  const double least = metrics.horizontalAdvance(QStringLiteral("0.0 °C"));
+  for (std::size_t i = 2; i + 2 < points.size(); ++i) {
+    if (!labels.Crowded(points[i], least)) labels.Write(text(i), points[i], {});
+  }
   painter.restore();
 }
 
