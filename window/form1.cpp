@@ -2,10 +2,11 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QString>
 
@@ -17,6 +18,7 @@
 #include "losses_sum.h"
 #include "partition.h"
 #include "qt_text.h"
+#include "report.h"
 #include "results_actions.h"
 #include "results_export.h"
 #include "scrolling_content.h"
@@ -51,9 +53,7 @@ QWidget& Form1::ControlNamed(std::string_view name) const {
 void Form1::ConnectResultsActions() {
   ListBoxView& results = controls_[ListBox::List2];
   // Both are owned by List2, whose menu and keys they serve.
-  auto* text =
-      new ResultsExport(results, dynamic_cast<QGroupBox&>(ControlNamed("Frame2")),
-                        dynamic_cast<QLabel&>(ControlNamed("Label8")), controls_[Label::Label9]);
+  auto* text = new ResultsExport(results);
   auto* actions = new ResultsActions(results);
   files_ = new BuildingFiles(*this, *this, building_);
   const auto on = [actions](ResultsActions::Command command, auto receiver, auto handler) {
@@ -61,11 +61,37 @@ void Form1::ConnectResultsActions() {
   };
   using Command = ResultsActions::Command;
   on(Command::Copy, text, &ResultsExport::Copy);
-  on(Command::Print, text, &ResultsExport::Print);
+  on(Command::Details, this, &Form1::ShowSelectedDetails);
+  on(Command::Print, this, &Form1::PrintReport);
   on(Command::Remove, this, &Form1::RemoveSelectedPartitions);
   on(Command::Save, files_, &BuildingFiles::Save);
   on(Command::SaveAs, files_, &BuildingFiles::SaveAs);
   on(Command::Open, files_, &BuildingFiles::Open);
+
+  details_ = std::make_unique<PartitionDetailsWindows>(*this);
+  connect(&results, &QAbstractItemView::doubleClicked, this,
+          [this](const QModelIndex& line) { ShowDetails(line.row()); });
+  // The list is emptied when the results are cleared and when a building file replaces them.
+  connect(results.model(), &QAbstractItemModel::modelAboutToBeReset, this,
+          [this] { details_->CloseAll(); });
+}
+
+void Form1::ShowDetails(int line) {
+  if (const std::optional<std::size_t> partition = building_.PartitionAt(line)) {
+    details_->Show(building_, *partition);
+  }
+}
+
+void Form1::ShowSelectedDetails() {
+  const QModelIndexList lines = controls_[ListBox::List2].selectionModel()->selectedIndexes();
+  if (!lines.isEmpty()) ShowDetails(lines.first().row());
+}
+
+void Form1::PrintReport() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QStringLiteral("Brevando"));
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() == QDialog::Accepted) brevando::PrintReport(building_, printer, this);
 }
 
 void Form1::RemoveSelectedPartitions() {
@@ -73,6 +99,13 @@ void Form1::RemoveSelectedPartitions() {
   for (const QModelIndex& index : controls_[ListBox::List2].selectionModel()->selectedIndexes()) {
     lines.push_back(index.row());
   }
+  std::vector<std::size_t> partitions;
+  for (const int line : lines) {
+    if (const std::optional<std::size_t> partition = building_.PartitionAt(line)) {
+      partitions.push_back(*partition);
+    }
+  }
+  details_->Remove(partitions);
   RemovePartitions(*this, building_, lines);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "building_files.h"
 #include "controls.h"
 #include "layer_register.h"
+#include "partition_details.h"
 #include "window_operations.h"
 
 namespace brevando {
@@ -54,6 +56,10 @@ class Form1 : public QWidget, public WindowOperations {
   void ConnectButtons();
   void ConnectResultsActions();
   void RemoveSelectedPartitions();
+  // The details window of the partition whose block holds the line.
+  void ShowDetails(int line);
+  void ShowSelectedDetails();
+  void PrintReport();
   void InstallKeyPressHooks();
 
   void Text1_KeyPress(std::int16_t& KeyAscii);
@@ -67,6 +73,7 @@ class Form1 : public QWidget, public WindowOperations {
   Building building_;
   Form1Controls controls_;
   BuildingFiles* files_ = nullptr;
+  std::unique_ptr<PartitionDetailsWindows> details_;
 };
 
 }  // namespace brevando

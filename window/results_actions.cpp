@@ -9,6 +9,8 @@ namespace brevando {
 ResultsActions::ResultsActions(QAbstractItemView& list)
     : QObject(&list), list_(list), lines_(list.model()), selection_(list.selectionModel()) {
   list.setContextMenuPolicy(Qt::ActionsContextMenu);
+  Add(Command::Details, QStringLiteral("Подробно..."), {}, Qt::WidgetShortcut);
+  AddSeparator();
   Add(Command::Copy, QStringLiteral("Копирай"), QKeySequence::Copy, Qt::WidgetShortcut);
   Add(Command::Print, QStringLiteral("Печат..."), {}, Qt::WidgetShortcut);
   AddSeparator();
@@ -55,6 +57,8 @@ void ResultsActions::EnableForLines() {
   (*this)[Command::Copy].setEnabled(has_lines);
   (*this)[Command::Print].setEnabled(has_lines);
   (*this)[Command::Remove].setEnabled(selection_ && selection_->hasSelection());
+  (*this)[Command::Details].setEnabled(list_.selectionModel()->hasSelection());
+  (*this)[Command::Remove].setEnabled(list_.selectionModel()->hasSelection());
 }
 
 bool ResultsActions::eventFilter(QObject* watched, QEvent* event) {

@@ -18,7 +18,7 @@ class ResultsActions : public QObject {
   Q_OBJECT
 
  public:
-  enum class Command { Copy, Print, Remove, Save, SaveAs, Open };
+  enum class Command { Details, Copy, Print, Remove, Save, SaveAs, Open };
 
   explicit ResultsActions(QAbstractItemView& list);
 
@@ -40,6 +40,7 @@ class ResultsActions : public QObject {
   QPointer<QAbstractItemModel> lines_;
   QPointer<QItemSelectionModel> selection_;
   std::array<QAction*, 6> actions_{};
+  std::array<QAction*, 7> actions_{};
 };
 
 }  // namespace brevando

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "building.h"
@@ -35,7 +36,9 @@ inline PartitionInput ManyLayeredInput(std::size_t layers) {
 inline Building BuildingOf(const std::vector<PartitionInput>& partitions) {
   FakeWindow window;
   Building building;
-  if (ShowBuilding(window, building, partitions)) throw std::logic_error("not calculable");
+  const auto shown = ShowBuilding(window, building, partitions);
+  const auto* whole = std::get_if<BuildingShown>(&shown);
+  if (!whole || *whole != BuildingShown::Whole) throw std::logic_error("not calculable");
   return building;
 }
 

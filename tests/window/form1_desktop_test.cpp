@@ -1,11 +1,17 @@
 // The window as a user of the installed program meets it: field labels on their boxes' text
 // line, the focus mark of the picture that takes the first focus, and the results of the worked
-// partition copied from List2 and laid out for printing, with every other control as it was.
+// partition copied from List2, printed as a report and opened in its details window, with every
+// other control as it was.
 
 #include <QClipboard>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include "form1_driver.h"
-#include "results_export.h"
+#include "results_actions.h"
 #include "table_row.h"
 
 using namespace brevando;
@@ -33,6 +39,10 @@ InkRows Ink(const QImage& image, const QRect& area) {
     }
   }
   return ink;
+}
+
+QAction& Action(QWidget& form, ResultsActions::Command command) {
+  return (*Find(form, "List2").findChild<ResultsActions*>())[command];
 }
 
 QRect In(const QWidget& control, const QWidget& frame) {
@@ -134,29 +144,69 @@ class Form1DesktopTest : public QObject {
     QCOMPARE(Find(form, control).contextMenuPolicy(), policy);
   }
 
-  void printedPageHoldsTheWindowsResults_data() {
-    QTest::addColumn<bool>("summed");
-    QTest::addColumn<QString>("total");
-    Row("summed", true, QString("0.102 kW"));
-    Row("not summed", false, QString(""));
-  }
-
-  void printedPageHoldsTheWindowsResults() {
-    QFETCH(bool, summed);
-    QFETCH(QString, total);
+  // "Печат..." prints the report of the building through the print dialog, here to a PDF file.
+  void printCommandPrintsTheReport() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows shows a print dialog of its own, which is no Qt widget");
+#endif
     OpenForm1 form;
     QVERIFY(form.active());
     CalculateWorkedPartition(*form);
-    if (summed) Click(*form, "Command2");
-    auto* exporter = Find(*form, "List2").findChild<ResultsExport*>();
-    QVERIFY(exporter);
-    const ResultsPage page = exporter->Page();
-    QCOMPARE(page.heading.text, QString("Brevando — Загуби от всяка преграда (прозорец, стена..)"));
-    QCOMPARE(page.lines, WorkedPartitionBlock);
-    QCOMPARE(page.line_font, Find(*form, "List2").font());
-    QCOMPARE(page.total_caption.text, QString("Общо загуби на мощност:"));
-    QCOMPARE(page.total.text, total);
-    QCOMPARE(page.total.font, Find(*form, "Label9").font());
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("report.pdf");
+    QString dialog_seen;
+    QTimer::singleShot(0, [&] {
+      if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+        dialog_seen = dialog->metaObject()->className();
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(pdf);
+        dialog->done(QDialog::Accepted);  // as chosen, without the dialog's own settings
+      }
+    });
+    Action(*form, ResultsActions::Command::Print).trigger();
+    QCOMPARE(dialog_seen, QString("QPrintDialog"));
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    QVERIFY(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    QVERIFY2(printed.contains("Преграда 1") && printed.contains("Загуби: 102 W") &&
+                 printed.contains("Общо загуби на мощност: 0.102 kW"),
+             qPrintable(printed));
+  }
+
+  // A double click on any line of a block, or "Подробно..." on a selected one, opens that
+  // partition's window; the list's clearing closes it.
+  void detailsOfABlock_data() {
+    QTest::addColumn<bool>("by_menu");
+    Row("double click", false);
+    Row("menu command", true);
+  }
+
+  void detailsOfABlock() {
+    QFETCH(bool, by_menu);
+    OpenForm1 form;
+    QVERIFY(form.active());
+    CalculateWorkedPartition(*form);
+    CalculateWorkedPartition(*form);
+    auto& list = Find<QAbstractItemView>(*form, "List2");
+    const QModelIndex line = list.model()->index(9 + 4, 0);  // in the second block
+    if (by_menu) {
+      list.selectionModel()->select(line, QItemSelectionModel::ClearAndSelect);
+      QAction& details = Action(*form, ResultsActions::Command::Details);
+      QVERIFY(details.isEnabled());
+      details.trigger();
+    } else {
+      list.scrollTo(line);
+      const QPoint at = list.visualRect(line).center();
+      QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+      QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+    }
+    QPointer<QWidget> details = form->findChild<QWidget*>("PartitionDetails");
+    QVERIFY(details && details->isVisible());
+    QCOMPARE(details->windowTitle(), QString("Преграда 2 — подробно"));
+    QVERIFY(form->isEnabled());
+    Click(*form, "Command3");
+    QTRY_VERIFY(!details);
   }
 };
 

@@ -1,23 +1,17 @@
-// The results leaving the program: the context menu of the results list, the copy key, the text
-// put on the clipboard, and the printed page read back from a PDF file. Each case runs on the
+// The results leaving the program as text: the context menu of the results list, the copy key and
+// the text put on the clipboard (the printed report is report_test's). Each case runs on the
 // window's own list box, on a list widget and on a list view over a string model: the export
 // knows a list only as an item view.
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStringListModel>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -82,13 +76,11 @@ class ResultsFrame {
     total_->setText(total);
     window_.resize(321, 537);
     window_.show();
-    export_ = std::make_unique<ResultsExport>(*list_, *frame_, *caption_, *total_);
+    export_ = std::make_unique<ResultsExport>(*list_);
     auto* actions = new ResultsActions(*list_);
     using Command = ResultsActions::Command;
     QObject::connect(&(*actions)[Command::Copy], &QAction::triggered, export_.get(),
                      &ResultsExport::Copy);
-    QObject::connect(&(*actions)[Command::Print], &QAction::triggered, export_.get(),
-                     &ResultsExport::Print);
   }
 
   QAbstractItemView& list() { return *list_; }
@@ -112,8 +104,8 @@ class ResultsFrame {
 
 // Separators have no text.
 const QStringList MenuCommands = {
-    "Копирай",   "Печат...",       "",         "Премахни преградата", "",
-    "Запази...", "Запази като...", "Отвори..."};
+    "Подробно...",         "", "Копирай",   "Печат...",       "",
+    "Премахни преградата", "", "Запази...", "Запази като...", "Отвори..."};
 
 struct MenuSeen {
   QStringList commands;
@@ -145,47 +137,10 @@ MenuSeen OpenMenu(ResultsFrame& frame, int row, const QString& command,
   return seen;
 }
 
-// The words of each line of text, blank lines left out.
-QStringList Words(const QString& text) {
-  QStringList lines;
-  for (const QString& line : text.split('\n')) {
-    const QString words = line.simplified();
-    if (!words.isEmpty()) lines << words;
-  }
-  return lines;
-}
-
-// The printed page is read back with poppler's tools, which the Linux build has; a Windows build
-// checks only that the page was written.
-#ifdef Q_OS_WIN
-#define READ_BACK_WITH_POPPLER(pdf)   \
-  QVERIFY(QFileInfo(pdf).size() > 0); \
-  QSKIP("poppler's tools, which read the page back, run on Linux only")
-#else
-#define READ_BACK_WITH_POPPLER(pdf) QVERIFY(QFileInfo(pdf).size() > 0)
-#endif
-
-QString Run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 void AddKinds(const char* name, const std::function<void(QTestData&)>& row) {
   row(QTest::newRow(qPrintable(QString("list box: ") + name)) << ListKind::ListBox);
   row(QTest::newRow(qPrintable(QString("list widget: ") + name)) << ListKind::Widget);
   row(QTest::newRow(qPrintable(QString("list view: ") + name)) << ListKind::View);
-}
-
-// Prints the frame's results page into a PDF file in dir and gives the file's path.
-QString PrintToPdf(ResultsFrame& frame, const QTemporaryDir& dir) {
-  const QString pdf = dir.filePath("results.pdf");
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(pdf);
-  PrintResults(frame.exporter().Page(), printer);
-  return pdf;
 }
 
 }  // namespace
@@ -246,7 +201,7 @@ class ResultsExportTest : public QObject {
     ResultsFrame frame(kind, Block, "0.102 kW");
     const MenuSeen seen = OpenMenu(frame, 4, "Копирай");
     QCOMPARE(seen.commands, MenuCommands);
-    QCOMPARE(seen.enabled.mid(0, 2), QList<bool>({true, true}));
+    QCOMPARE(seen.enabled.mid(2, 2), QList<bool>({true, true}));
     QVERIFY(frame.list().selectionModel()->selectedIndexes().isEmpty());
     QCOMPARE(QGuiApplication::clipboard()->text(), Block.join('\n'));
   }
@@ -255,77 +210,8 @@ class ResultsExportTest : public QObject {
     ResultsFrame frame(ListKind::Widget, {}, "");
     const MenuSeen seen = OpenMenu(frame, 0, "");
     QCOMPARE(seen.commands, MenuCommands);
-    QCOMPARE(seen.enabled.mid(0, 4), QList<bool>({false, false, true, false}));
+    QCOMPARE(seen.enabled.mid(0, 6), QList<bool>({false, true, false, false, true, false}));
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
-  }
-
-  void printCommandOpensThePrintDialog() {
-#ifdef Q_OS_WIN
-    QSKIP("Windows shows a print dialog of its own, which is no Qt widget");
-#endif
-    ResultsFrame frame(ListKind::Widget, Block, "0.102 kW");
-    QString dialog_seen;
-    OpenMenu(frame, 1, "Печат...", [&] {
-      if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
-        dialog_seen = dialog->metaObject()->className();
-        dialog->reject();
-      }
-    });
-    QCOMPARE(dialog_seen, QString("QPrintDialog"));
-  }
-
-  void printedPage_data() {
-    QTest::addColumn<ListKind>("kind");
-    QTest::addColumn<QString>("total");
-    QTest::addColumn<QStringList>("expected");
-    const QString heading = "Brevando — Загуби от всяка преграда (прозорец, стена..)";
-    QStringList with_total = QStringList{heading} + Words(Block.join('\n'));
-    const QStringList without_total = with_total;
-    with_total << "Общо загуби на мощност:"
-               << "0.102 kW";
-    AddKinds("with the total", [&](QTestData& row) { row << QString("0.102 kW") << with_total; });
-    AddKinds("total cleared", [&](QTestData& row) { row << QString(" ") << without_total; });
-  }
-
-  void printedPage() {
-    QFETCH(ListKind, kind);
-    QFETCH(QString, total);
-    QFETCH(QStringList, expected);
-    ResultsFrame frame(kind, Block, total);
-    QTemporaryDir dir;
-    const QString pdf = PrintToPdf(frame, dir);
-    READ_BACK_WITH_POPPLER(pdf);
-    QCOMPARE(Words(Run("pdftotext", {"-layout", pdf, "-"})), expected);
-  }
-
-  void longResultsRunOverSeveralSheets() {
-    QStringList lines;
-    for (int partition = 0; partition < 20; ++partition) lines += Block;
-    ResultsFrame frame(ListKind::View, lines, "2.04 kW");
-    QTemporaryDir dir;
-    const QString pdf = PrintToPdf(frame, dir);
-    READ_BACK_WITH_POPPLER(pdf);
-    const QStringList words = Words(Run("pdftotext", {"-layout", pdf, "-"}));
-    QCOMPARE(words.count("Загуби: 102 W"), 20);
-    QCOMPARE(words.last(), QString("2.04 kW"));
-    QVERIFY(Run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+[2-9]")));
-  }
-
-  // The heading and lines in the window's sans-serif font, the total in its bold.
-  void printedPageUsesTheWindowsFonts() {
-    ResultsFrame frame(ListKind::Widget, Block, "0.102 kW");
-    QTemporaryDir dir;
-    const QString pdf = PrintToPdf(frame, dir);
-    READ_BACK_WITH_POPPLER(pdf);
-    const QString fonts = Run("pdffonts", {pdf});
-    const QString family = QFontInfo(frame.list().font()).family().remove(' ');
-    // A font's name stands at the start of its line, after a subset tag if there is one.
-    const auto embedded = [&](const QString& name) {
-      return fonts.contains(QRegularExpression("^([A-Z]{6}\\+)?" + name + "\\s",
-                                               QRegularExpression::MultilineOption));
-    };
-    QVERIFY2(embedded(family), qPrintable(fonts));
-    QVERIFY2(embedded(family + "-Bold"), qPrintable(fonts));
   }
 };
 
