@@ -31,12 +31,16 @@ QLabel* AddPair(QGridLayout& grid, int row, int column, const QString& name, con
   return shown;
 }
 
-// Beside the main window, on its right where the screen has room, else on its left.
+// Beside the main window, on its right where the screen has room, else on its left; tall enough
+// for the table of a partition of a few layers, and no larger than the screen.
 void PlaceBeside(QWidget& window, const QWidget& main_window) {
   const QRect main = main_window.frameGeometry();
   const QScreen* screen = main_window.screen();
   const QRect room = screen ? screen->availableGeometry() : QRect();
-  const QSize size = window.sizeHint();
+  const int line = window.fontMetrics().height();
+  QSize size(line * 46, line * 52);
+  if (!room.isEmpty()) size = size.boundedTo(room.size() * 9 / 10);
+  window.resize(size);
   QPoint at(main.right() + 1, main.top());
   if (!room.isEmpty() && at.x() + size.width() > room.right()) {
     at.setX(std::max(room.left(), main.left() - size.width()));
@@ -110,6 +114,7 @@ PartitionDetails::PartitionDetails(PartitionRecord partition, int number, QWidge
                                        metrics.height());
   }
   table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  table_->verticalHeader()->setDefaultSectionSize(metrics.height() * 3 / 2);
   splitter->addWidget(picture);
   splitter->addWidget(table_);
   layout->addWidget(splitter, 1);

@@ -143,12 +143,12 @@ class Labels {
 SectionColours SectionColours::Of(const QPalette& palette) {
   const QColor text = palette.color(QPalette::Text);
   const QColor base = palette.color(QPalette::Base);
-  return {base,
-          text,
-          Blend(base, text, 0.12),
-          Blend(base, text, 0.28),
-          Blend(base, text, 0.6),
-          palette.color(QPalette::Highlight)};
+  // The highlight of a dark palette may be near its base: lightened towards the text, it stands
+  // out.
+  QColor line = palette.color(QPalette::Highlight);
+  if (std::abs(line.lightness() - base.lightness()) < 100) line = Blend(line, text, 0.4);
+  return {base, text, Blend(base, text, 0.12), Blend(base, text, 0.28), Blend(base, text, 0.6),
+          line};
 }
 
 void DrawSection(QPainter& painter, const QRectF& area, const PartitionSheet& sheet,

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Builds Brevando and saves the details window of the worked partition as a user opens it (the
+# partition entered with xdotool, then a double click on its block in the results list) on a
+# virtual X screen: docs/details.png at scale factor 1, docs/details-scale2.png at 2 and
+# docs/details-dark.png under a dark palette (qt6ct's "darker" colours, Fusion).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [[ "${1:-}" != "--on-screen" ]]; then
+  scripts/setup.sh xdotool imagemagick qt6ct
+  cmake --preset default >/dev/null
+  cmake --build --preset default --target brevando
+  mkdir -p build/screenshots
+  shoot() {
+    xvfb-run -a -s "-screen 0 2400x1400x24 -dpi 96" "$0" --on-screen "$@"
+  }
+  QT_SCALE_FACTOR=1 shoot 1 docs/details.png
+  QT_SCALE_FACTOR=2 shoot 2 docs/details-scale2.png
+  config=$(mktemp -d)
+  trap 'rm -rf "$config"' EXIT
+  mkdir -p "$config/qt6ct"
+  printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\ncustom_palette=true\nstyle=Fusion\n' \
+    >"$config/qt6ct/qt6ct.conf"
+  QT_SCALE_FACTOR=1 XDG_CONFIG_HOME=$config QT_QPA_PLATFORMTHEME=qt6ct shoot 1 docs/details-dark.png
+  exit 0
+fi
+
+# From here on: inside the virtual screen, at the scale factor given.
+scale=$2 out=$3
+build/default/app/brevando &
+program=$!
+trap 'kill "$program" 2>/dev/null || true' EXIT
+
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^ Brevando$' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$window")"  # sets X and Y of the client area
+sleep 1
+
+SCALE=$scale
+# shellcheck source=scripts/worked_partition.sh
+source scripts/worked_partition.sh
+enter_worked_partition
+# A line of the block in List2, which starts at (424, 48) in the window.
+x=$(awk -v s="$scale" 'BEGIN { printf "%d", 520 * s }')
+y=$(awk -v s="$scale" 'BEGIN { printf "%d", 100 * s }')
+xdotool mousemove --sync $((X + x)) $((Y + y)) click --repeat 2 --delay 80 1
+details=$(timeout 30 xdotool search --sync --onlyvisible --name 'Преграда 1' | head -n 1)
+sleep 1
+/usr/bin/import -window "$details" "$out"
+echo "Saved $out"
