@@ -41,6 +41,7 @@ class ResultsActions : public QObject {
   QPointer<QItemSelectionModel> selection_;
   std::array<QAction*, 6> actions_{};
   std::array<QAction*, 7> actions_{};
+  bool list_gone_ = false;
 };
 
 }  // namespace brevando

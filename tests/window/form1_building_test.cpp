@@ -17,6 +17,7 @@
 #include "building_file.h"
 #include "form1_driver.h"
 #include "qt_translation.h"
+#include "results_actions.h"
 #include "table_row.h"
 
 using namespace brevando;
@@ -80,6 +81,10 @@ void PressIn(QWidget& form, const QString& control, const QKeySequence& keys) {
   QWidget& widget = Find(form, control);
   widget.setFocus();
   QTest::keySequence(&widget, keys);
+}
+
+QAction* ListCommand(QWidget& form, ResultsActions::Command command) {
+  return &(*Find(form, "List2").findChild<ResultsActions*>())[command];
 }
 
 void SelectLine(QWidget& form, int row) {
@@ -148,8 +153,9 @@ class Form1BuildingTest : public QObject {
     QVERIFY(form.active());
     QStringList commands;
     for (QAction* action : Find(*form, "List2").actions()) commands << action->text();
-    QCOMPARE(commands, QStringList({"Копирай", "Печат...", "", "Премахни преградата", "",
-                                    "Запази...", "Запази като...", "Отвори..."}));
+    QCOMPARE(commands,
+             QStringList({"Подробно...", "", "Копирай", "Печат...", "", "Премахни преградата", "",
+                          "Запази...", "Запази като...", "Отвори..."}));
   }
 
   // Both file keys work wherever the focus is.
@@ -255,7 +261,7 @@ class Form1BuildingTest : public QObject {
     QCOMPARE(Caption(*form, "Label9"), QString("0.725 kW"));
     SelectLine(*form, line);
     if (by_menu) {
-      QAction* remove = Find(*form, "List2").actions().at(3);
+      QAction* remove = ListCommand(*form, ResultsActions::Command::Remove);
       QVERIFY(remove->isEnabled());
       remove->trigger();
     } else {
@@ -272,7 +278,7 @@ class Form1BuildingTest : public QObject {
     CalculateWorkedPartition(*form);
     PressIn(*form, "List2", QKeySequence::Delete);
     QCOMPARE(Lines(*form, "List2"), WorkedPartitionBlock);
-    QVERIFY(!Find(*form, "List2").actions().at(3)->isEnabled());
+    QVERIFY(!ListCommand(*form, ResultsActions::Command::Remove)->isEnabled());
   }
 
   // Closing with unsaved results asks first; Save closes only when the save succeeded.
