@@ -30,9 +30,6 @@ ResultsActions::ResultsActions(QAbstractItemView& list)
   connect(&lines, &QAbstractItemModel::modelReset, this, &ResultsActions::EnableForLines);
   connect(list.selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &ResultsActions::EnableForLines);
-  // The list's model and selection are deleted after the list has become a mere QObject, and
-  // may still signal then.
-  connect(&list, &QObject::destroyed, this, [this] { list_gone_ = true; });
   EnableForLines();
   // The menu acts on the lines the user chose: the right button does not change the selection.
   list.viewport()->installEventFilter(this);
@@ -57,13 +54,10 @@ void ResultsActions::AddSeparator() {
 
 void ResultsActions::EnableForLines() {
   const bool has_lines = lines_ && lines_->rowCount() > 0;
-  if (list_gone_) return;
-  const bool has_lines = list_.model()->rowCount(list_.rootIndex()) > 0;
   (*this)[Command::Copy].setEnabled(has_lines);
   (*this)[Command::Print].setEnabled(has_lines);
+  (*this)[Command::Details].setEnabled(selection_ && selection_->hasSelection());
   (*this)[Command::Remove].setEnabled(selection_ && selection_->hasSelection());
-  (*this)[Command::Details].setEnabled(list_.selectionModel()->hasSelection());
-  (*this)[Command::Remove].setEnabled(list_.selectionModel()->hasSelection());
 }
 
 bool ResultsActions::eventFilter(QObject* watched, QEvent* event) {

@@ -39,9 +39,7 @@ class ResultsActions : public QObject {
   // Read by themselves: their signals may come while the list is being destroyed.
   QPointer<QAbstractItemModel> lines_;
   QPointer<QItemSelectionModel> selection_;
-  std::array<QAction*, 6> actions_{};
   std::array<QAction*, 7> actions_{};
-  bool list_gone_ = false;
 };
 
 }  // namespace brevando
