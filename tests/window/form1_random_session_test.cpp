@@ -37,6 +37,7 @@
 #include "session_checks.h"
 #include "session_input.h"
 #include "start_and_clear.h"
+#include "warning_boxes.h"
 
 using namespace brevando;
 using namespace brevando::testing;
@@ -62,7 +63,7 @@ class Form1RandomSessionTest : public QObject {
   void randomSession();
 
  private:
-  void Setup();
+  [[nodiscard]] bool Setup();
   int KeyTarget();
   void ClickInto(int control);
   QString Press(const Key& key);
@@ -127,10 +128,11 @@ QStringList ModelLines(FakeWindow& model, ListBox list) {
 
 }  // namespace
 
-void Form1RandomSessionTest::Setup() {
+// False when the window never becomes active, as on an X server without a window manager.
+bool Form1RandomSessionTest::Setup() {
   form_ = std::make_unique<Form1>();
   form_->show();
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  if (!QTest::qWaitForWindowActive(form_.get())) return false;
   for (int i = 0; i < 5; ++i) {
     fields_[i] = Named<QLineEdit>(*form_, qPrintable(QString("Text%1").arg(i + 1)));
     buttons_[i] = Named<QPushButton>(*form_, qPrintable(QString("Command%1").arg(i + 1)));
@@ -143,6 +145,7 @@ void Form1RandomSessionTest::Setup() {
   Form_Load(model_, model_layers_);
   // Digits, which every field would take, should a paste get through.
   QGuiApplication::clipboard()->setText("12345");
+  return true;
 }
 
 void Form1RandomSessionTest::Record(const QString& action) {
@@ -264,8 +267,9 @@ QString Form1RandomSessionTest::CheckAfterClick(int button, std::size_t warnings
   }
   if (model_warnings > 0) {
     const Warning& warning = model_.warnings.back();
-    if (closer_.seen.back().title != warning.title || closer_.seen.back().text != warning.text) {
-      return "another warning than the model's: " + ToQString(closer_.seen.back().title);
+    if (closer_.seen.back().title != ToQString(warning.title) ||
+        closer_.seen.back().text != ToQString(warning.text)) {
+      return "another warning than the model's: " + closer_.seen.back().title;
     }
     ++figures_["warnings: " + ToQString(warning.title)];
     model_.warnings.clear();
@@ -326,7 +330,8 @@ QString Form1RandomSessionTest::CheckAlways() {
   most_results_ = std::max(most_results_, list2_->model()->rowCount());
   for (int i = 0; i < 5; ++i) {
     longest_field_ = std::max(longest_field_, fields_[i]->text().size());
-    if (!Allowed(i < 3 ? FieldRule::Size : FieldRule::Temperature, fields_[i]->text())) {
+    const std::u16string text = ToModel(fields_[i]->text());
+    if (!(i < 3 ? TypableSize(text) : TypableTemperature(text))) {
       return fields_[i]->objectName() + " holds " + fields_[i]->text();
     }
   }
@@ -435,7 +440,7 @@ void Form1RandomSessionTest::randomSession() {
   test_handler = qInstallMessageHandler(WithoutPlatformNotes);
   qInfo("Random session: seed %u, %ld actions", seed, actions);
   random_.seed(seed);
-  Setup();
+  QVERIFY2(Setup(), "the window did not become active");
   QElapsedTimer clock;
   clock.start();
 

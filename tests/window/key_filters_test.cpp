@@ -4,6 +4,7 @@
 #include <string>
 
 #include "key_filters.h"
+#include "table_row.h"
 
 namespace {
 
@@ -28,9 +29,7 @@ class KeyFiltersTest : public QObject {
 
 namespace {
 
-void Row(const char* name, Rule rule, const QString& before, int typed, bool passes) {
-  QTest::newRow(name) << rule << before << typed << passes;
-}
+using testing::Row;
 
 QString Digits(int count) {
   return QString(count, u'1');
