@@ -19,13 +19,14 @@ void Command2_Click(WindowOperations& window) {
   double watts = 0;
   window.ReadListLines(ListBox::List2, [&watts](std::u16string_view figure) {
     if (figure.find(LossMark) == std::u16string_view::npos) return;
+    // The number reader stops at the " W" behind the figure.
     figure.remove_prefix(std::min<std::size_t>(figure.size(), 8));
-    if (!figure.empty()) figure.remove_suffix(1);
     watts += ParseNumber(figure);
   });
 
   // Whole watts, halves to even, rounded on the double itself: no integer type holds every total
-  // the fields allow.
+  // the fields allow. The watts go to kilowatts and back first, which is not the same double for
+  // every sum: 501.5 W comes back as 501.49999999999994 and shows as 0.501 kW.
   const double kilowatts = std::nearbyint(watts / 1000 * 1000) / 1000;
   if (!std::isfinite(kilowatts)) {
     Warn(window, u"Грешка:", u"Общите загуби са извън", u"обхвата на числата !");

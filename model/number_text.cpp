@@ -261,7 +261,7 @@ void PutDigits(double magnitude, ShortText& text) {
   }
   text.Put(u'E');
   text.Put(exponent_negative ? u'-' : u'+');
-  if (end - (scientific + 18) < 2) text.Put(u'0');
+  // to_chars writes two exponent digits at least, as many as the text shows.
   text.Put(scientific + 18, static_cast<std::size_t>(end - (scientific + 18)));
 }
 
@@ -322,10 +322,6 @@ double ParseNumber(std::u16string_view text) {
 
 std::u16string NumberText(double value) {
   return std::u16string(NumberChars(value).View());
-}
-
-std::u16string TrimmedNumberText(double value) {
-  return std::u16string(TrimmedBlanks(NumberChars(value).View()));
 }
 
 std::u16string LeadingZeroText(double value) {

@@ -16,10 +16,8 @@ double ParseNumber(std::u16string_view text);
 // " 1E-05", " 1.23456789012346E+15", " 0".
 std::u16string NumberText(double value);
 
-// NumberText without its leading blank.
-std::u16string TrimmedNumberText(double value);
-
-// TrimmedNumberText with a "0" before the digits of a magnitude below 1: "0.25", "00", "-0.5".
+// NumberText without its leading blank, and with a "0" before the digits of a magnitude below 1:
+// "0.25", "00", "-0.5".
 std::u16string LeadingZeroText(double value);
 
 // NumberText and LeadingZeroText put at the end of text, which needs no room of its own for them.

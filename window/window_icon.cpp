@@ -8,9 +8,8 @@ namespace brevando {
 namespace {
 
 // Up to 128 pixels, the most a title bar, task bar or task switcher shows of a window's own icon;
-// larger views take the desktop's theme icon. The X11 platform reads every size of the window icon
-// and sends them all before the window is mapped: the 256-pixel picture alone was two thirds of
-// that work.
+// larger views take the desktop's theme icon. The X11 platform sends every size of the window icon
+// before the window is mapped.
 QIcon ReadWindowIcon() {
   QIcon icon(QStringLiteral(":/icon.png"));
   for (int size : {16, 22, 24, 32, 48, 64, 128}) {

@@ -151,13 +151,6 @@ TEST(LeadingZeroText, ReadsBackAsTheValueShown) {
   }
 }
 
-TEST(TrimmedNumberText, DropsTheSignPositionOnly) {
-  EXPECT_EQ(Utf8(TrimmedNumberText(0.25)), ".25");
-  EXPECT_EQ(Utf8(TrimmedNumberText(1234)), "1234");
-  EXPECT_EQ(Utf8(TrimmedNumberText(-0.5)), "-.5");
-  EXPECT_EQ(Utf8(TrimmedNumberText(0)), "0");
-}
-
 TEST(IntegerText, HasNoSignPosition) {
   EXPECT_EQ(Utf8(IntegerText(22)), "22");
   EXPECT_EQ(Utf8(IntegerText(-12)), "-12");
