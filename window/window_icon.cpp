@@ -1,5 +1,6 @@
 #include "window_icon.h"
 
+#include <QDir>
 #include <QIconEngine>
 #include <QPainter>
 #include <memory>
@@ -12,8 +13,10 @@ namespace {
 // before the window is mapped.
 QIcon ReadWindowIcon() {
   QIcon icon(QStringLiteral(":/icon.png"));
-  for (int size : {16, 22, 24, 32, 48, 64, 128}) {
-    icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));
+  const QDir resources(QStringLiteral(":/"));
+  for (const QString& file : resources.entryList({QStringLiteral("icon-*.png")})) {
+    const int size = QStringView(file).sliced(5).chopped(4).toInt();  // icon-SIZE.png
+    icon.addFile(resources.filePath(file), QSize(size, size));
   }
   return icon;
 }

@@ -327,6 +327,32 @@ class ResultsExportTest : public QObject {
     QVERIFY2(embedded(family), qPrintable(fonts));
     QVERIFY2(embedded(family + "-Bold"), qPrintable(fonts));
   }
+
+  // The heading in bold, and more room under it than between the lines of the results.
+  void printedHeadingStandsApart() {
+    ResultsFrame frame(ListKind::Widget, {"Загуби:  102 W", "Загуби:  623 W"}, "");
+    QVERIFY(frame.exporter().Page().heading.font.bold());
+    QTemporaryDir dir;
+    const QString pdf = PrintToPdf(frame, dir);
+    READ_BACK_WITH_POPPLER(pdf);
+    // The top and bottom of each line on the page, from its words' boxes.
+    QList<std::pair<double, double>> lines;
+    static const QRegularExpression Word(
+        R"re(<word xMin="\S+" yMin="(\S+)" xMax="\S+" yMax="(\S+)">)re");
+    for (const QRegularExpressionMatch& word :
+         Word.globalMatch(Run("pdftotext", {"-bbox", pdf, "-"}))) {
+      const std::pair<double, double> box{word.captured(1).toDouble(), word.captured(2).toDouble()};
+      if (lines.isEmpty() || lines.last().first != box.first) lines << box;
+    }
+    QCOMPARE(lines.size(), 3);
+    const double heading_height = lines[0].second - lines[0].first;
+    const double under_heading = lines[1].first - lines[0].second;
+    const double between_lines = lines[2].first - lines[1].second;
+    QVERIFY2(under_heading > between_lines + heading_height / 3,
+             qPrintable(QString("%1 under the heading, %2 between lines")
+                            .arg(under_heading)
+                            .arg(between_lines)));
+  }
 };
 
 QTEST_MAIN(ResultsExportTest)
