@@ -22,21 +22,6 @@ void PointOrDigit(std::int16_t& KeyAscii, std::u16string_view text) {
   if (text.size() == StopLength) KeyAscii = Swallowed;
 }
 
-bool Typable(std::u16string_view text, bool takes_minus) {
-  int points = 0;
-  int minuses = 0;
-  for (char16_t c : text) {
-    if (c == u'.') {
-      ++points;
-    } else if (c == u'-' && takes_minus) {
-      ++minuses;
-    } else if (!IsDigit(c)) {
-      return false;
-    }
-  }
-  return points <= 1 && minuses <= 1;
-}
-
 }  // namespace
 
 void SizeFilter(std::int16_t& KeyAscii, std::u16string_view text) {
@@ -79,14 +64,6 @@ bool TypableTemperature(std::u16string_view text) {
 
 void ChooserFilter(std::int16_t& KeyAscii) {
   KeyAscii = Swallowed;
-}
-
-bool TypableSize(std::u16string_view text) {
-  return Typable(text, false);
-}
-
-bool TypableTemperature(std::u16string_view text) {
-  return Typable(text, true);
 }
 
 }  // namespace brevando

@@ -25,11 +25,4 @@ bool TypableTemperature(std::u16string_view text);
 // Combo1: nothing can be typed, not even Backspace; the material is picked from the list.
 void ChooserFilter(std::int16_t& KeyAscii);
 
-// Whether a user can make text in the field by typing under its rule: digits and at most one
-// ".", and in a temperature field at most one "-" as well (digits and a "." may be typed in front
-// of it later). A field can grow past six characters only by a "." typed as the seventh, so the
-// length is not part of this.
-bool TypableSize(std::u16string_view text);
-bool TypableTemperature(std::u16string_view text);
-
 }  // namespace brevando

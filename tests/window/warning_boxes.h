@@ -1,13 +1,15 @@
 #pragma once
 
-// A hand that reads each warning box as it opens and closes it with its first button, as the
-// user would.
+// A hand that reads each message box as it opens and answers it, as the user would: with the
+// next of the answers given, or else with the box's first button.
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QStringList>
+#include <deque>
+#include <utility>
 #include <vector>
 
 namespace brevando::testing {
@@ -24,7 +26,10 @@ struct ShownWarning {
 // Watches for message boxes while it lives.
 class WarningCloser : public QObject {
  public:
-  WarningCloser() { qApp->installEventFilter(this); }
+  explicit WarningCloser(std::deque<QMessageBox::StandardButton> answers = {})
+      : answers_(std::move(answers)) {
+    qApp->installEventFilter(this);
+  }
   ~WarningCloser() override { qApp->removeEventFilter(this); }
 
   std::vector<ShownWarning> seen;
@@ -39,12 +44,21 @@ class WarningCloser : public QObject {
         warning.shown_lines = label->sizeHint().height() / label->fontMetrics().height();
       }
       seen.push_back(warning);
-      QAbstractButton* first = box->buttons().front();
-      QMetaObject::invokeMethod(
-          first, [first] { first->click(); }, Qt::QueuedConnection);
+      QAbstractButton* answer = box->buttons().front();
+      if (!answers_.empty()) {
+        answer = box->button(answers_.front());
+        answers_.pop_front();
+      }
+      if (answer) {
+        QMetaObject::invokeMethod(
+            answer, [answer] { answer->click(); }, Qt::QueuedConnection);
+      }
     }
     return false;
   }
+
+ private:
+  std::deque<QMessageBox::StandardButton> answers_;
 };
 
 }  // namespace brevando::testing
