@@ -23,8 +23,8 @@ on_screen() {
   rm -f "$display_file"
   "$@" &
   program_pid=$!
-  # shellcheck disable=SC2034  # for the caller
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^ Brevando$' | head -n 1) || {
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^ Brevando$' | head -n 1)
+  [[ -n $window ]] || {
     echo "FAIL: no window of $1 was mapped within 30 s" >&2
     return 1
   }
