@@ -4,14 +4,15 @@
 
 #include "desktop_look.h"
 #include "first_paint.h"
+#include "font_check.h"
 #include "form1.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Brevando"));
   brevando::bench::SignalFirstPaint(application);
-  brevando::UseOwnLook(application);
+  brevando::SetUpApplication(application);
   brevando::Form1 form;
   form.show();
+  brevando::CheckCaptionFonts(form);
   return QApplication::exec();
 }

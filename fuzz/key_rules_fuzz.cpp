@@ -33,22 +33,9 @@ bool Passes(Rule rule, std::int16_t code, const std::u16string& text) {
   return IsDecimalDigit(code) && text.size() != 6;
 }
 
-// Digits, at most one "." and, in a temperature field, at most one "-" (digits and a "." may be
-// typed in front of it later). A field without a "." can grow past six characters only by losing
-// the "." typed as the seventh, so its length is not part of this.
-bool Allowed(Rule rule, const std::u16string& text) {
-  int points = 0;
-  int minuses = 0;
-  for (char16_t c : text) {
-    if (c == u'.') {
-      ++points;
-    } else if (c == u'-' && rule == Rule::Temperature) {
-      ++minuses;
-    } else if (c < u'0' || c > u'9') {
-      return false;
-    }
-  }
-  return points <= 1 && minuses <= 1;
+// What a user can make in the field under its rule.
+bool Typable(Rule rule, const std::u16string& text) {
+  return rule == Rule::Size ? brevando::TypableSize(text) : brevando::TypableTemperature(text);
 }
 
 void Apply(Rule rule, std::int16_t& code, const std::u16string& text) {
@@ -151,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (rule == Rule::Chooser) {
       if (field.text != start) Fail("the chooser's text changed", field.text);
-    } else if (as_left_by_program && !Allowed(rule, field.text)) {
+    } else if (as_left_by_program && !Typable(rule, field.text)) {
       Fail("a text no rule allows", field.text);
     }
   }

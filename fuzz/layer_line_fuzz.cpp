@@ -86,7 +86,7 @@ void CheckDimensionLine(double L, double W, double D) {
     if (mark == std::u16string::npos || (piece == 0 && mark != 0)) Fail("dimension line", line);
     if (piece > 0 && std::isfinite(values[piece - 1])) {
       const double shown = brevando::ParseNumber(std::u16string_view(line).substr(at, mark - at));
-      if (shown != brevando::fuzzing::RoundedTo15Digits(values[piece - 1]))
+      if (shown != brevando::testing::RoundedTo15Digits(values[piece - 1]))
         Fail("dimension does not read back", line);
     }
     at = mark + marks[piece].size();

@@ -1,4 +1,4 @@
-// NumberText, TrimmedNumberText and LeadingZeroText on any double bit pattern. For a finite value
+// NumberText and LeadingZeroText on any double bit pattern. For a finite value
 // the text is rebuilt from the C library's "%.14e" (the value rounded to 15 significant digits)
 // by the display rules, and must read back through ParseNumber as that rounded value.
 #include <bit>
@@ -71,17 +71,12 @@ void CheckFinite(double value) {
   const double rounded = value < 0 ? -RoundTo15Digits(-value).value : RoundTo15Digits(value).value;
   if (!ReadsBackAs(shown, rounded)) Fail("NumberText does not read back", shown);
 
-  const std::u16string trimmed = brevando::TrimmedNumberText(value);
-  if (trimmed != (shown[0] == u' ' ? shown.substr(1) : shown)) {
-    Fail("TrimmedNumberText is not NumberText without its blank", trimmed);
-  }
-
   // The sign first, then a "0" before the digits of a magnitude below 1.
   const std::u16string leading = brevando::LeadingZeroText(value);
   const double magnitude = std::fabs(value);
   std::u16string expected = value < 0 ? u"-" : u"";
   if (magnitude < 1) expected += u"0";
-  expected += brevando::TrimmedNumberText(magnitude);
+  expected += brevando::NumberText(magnitude).substr(1);
   if (leading != expected) Fail("LeadingZeroText has the wrong shape", leading);
   if (!ReadsBackAs(leading, rounded)) Fail("LeadingZeroText does not read back", leading);
 }

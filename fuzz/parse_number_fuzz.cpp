@@ -12,7 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::u16string text = brevando::fuzzing::Text(data, size);
   const double value = brevando::ParseNumber(text);
-  const double expected = brevando::fuzzing::ExpectedNumber(text);
+  const double expected = brevando::testing::ExpectedNumber(text);
   if (std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(expected)) {
     brevando::fuzzing::Fail("ParseNumber differs from the rules", text);
   }

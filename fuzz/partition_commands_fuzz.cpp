@@ -22,9 +22,9 @@ namespace {
 
 using brevando::ListBox;
 using brevando::TextBox;
-using brevando::fuzzing::ExpectedNumber;
 using brevando::fuzzing::Fail;
-using brevando::fuzzing::RoundedTo15Digits;
+using brevando::testing::ExpectedNumber;
+using brevando::testing::RoundedTo15Digits;
 
 constexpr std::u16string_view LossMark = u"Загуби:";
 

@@ -1,12 +1,9 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <string_view>
 
 namespace brevando {
-
-inline constexpr std::size_t MaterialLineLength = 42;
 
 // The 22 building materials: the name filled with blanks to 29 characters, "- ", the thermal
 // conductivity in W/m.K with three decimals and " W/m.K". Entry 0 is the chooser's default.

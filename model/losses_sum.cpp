@@ -15,13 +15,15 @@ constexpr std::u16string_view LossMark = u"Загуби:";
 // The figure of a loss line, and 0 for any other line.
 double LineWatts(std::u16string_view figure) {
   if (figure.find(LossMark) == std::u16string_view::npos) return 0;
+  // The number reader stops at the " W" behind the figure.
   figure.remove_prefix(std::min<std::size_t>(figure.size(), 8));
-  if (!figure.empty()) figure.remove_suffix(1);
   return ParseNumber(figure);
 }
 
 // Whole watts, halves to even, rounded on the double itself: no integer type holds every total
-// the fields allow. Nothing when the total is beyond the range of a double.
+// the fields allow. The watts go to kilowatts and back first, which is not the same double for
+// every sum: 501.5 W comes back as 501.49999999999994 and shows as 0.501 kW. Nothing when the
+// total is beyond the range of a double.
 std::optional<std::u16string> TotalText(double watts) {
   const double kilowatts = std::nearbyint(watts / 1000 * 1000) / 1000;
   if (!std::isfinite(kilowatts)) return std::nullopt;

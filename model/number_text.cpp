@@ -261,7 +261,7 @@ void PutDigits(double magnitude, ShortText& text) {
   }
   text.Put(u'E');
   text.Put(exponent_negative ? u'-' : u'+');
-  if (end - (scientific + 18) < 2) text.Put(u'0');
+  // to_chars writes two exponent digits at least, as many as the text shows.
   text.Put(scientific + 18, static_cast<std::size_t>(end - (scientific + 18)));
 }
 

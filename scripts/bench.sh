@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 
 scripts/setup.sh
 cmake --preset bench >/dev/null
-cmake --build --preset bench --parallel "${BREVANDO_BUILD_JOBS:-6}" >/dev/null
+cmake --build --preset bench >/dev/null
 
 pin=()
 [[ -n "${BREVANDO_BENCH_CORES:-}" ]] && pin=(taskset -c "$BREVANDO_BENCH_CORES")

@@ -17,7 +17,7 @@ targets=("$@")
 
 scripts/setup.sh clang libclang-rt-14-dev
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --parallel 6
+cmake --build --preset fuzz
 
 out=build/fuzz
 mkdir -p "$out/findings" "$out/logs"

@@ -6,27 +6,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if [[ "${1:-}" == "--on-screen" ]]; then
-  program=$2 wm_class=$3
-  "$program" &
-  pid=$!
-  trap 'kill "$pid" 2>/dev/null || true' EXIT
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^ Brevando$' | head -n 1) || {
-    echo "FAIL: no window of $program was mapped within 30 s" >&2
-    exit 1
-  }
-  classes=$(xprop -id "$window" WM_CLASS)
-  echo "mapped window $window: $classes"
-  [[ $classes == *"\"$wm_class\""* ]] || {
-    echo "FAIL: the window's class is not $wm_class" >&2
-    exit 1
-  }
-  exit 0
-fi
+# shellcheck source=scripts/on-screen.sh
+source scripts/on-screen.sh
 
 scripts/setup.sh dpkg-dev xdotool x11-utils
 cmake --preset default >/dev/null
-cmake --build --preset default --parallel 6 --target brevando
+cmake --build --preset default --target brevando
 
 build=build/default
 rm -f "$build"/brevando_*.deb
@@ -43,11 +28,11 @@ echo "Depends: $depends"
 scratch=$(mktemp -d)
 if [[ $(id -u) -eq 0 ]]; then
   apt=(apt-get -o DPkg::Lock::Timeout=900 -qq -y --no-install-recommends)
-  trap '"${apt[@]}" remove brevando >/dev/null; rm -rf "$scratch"' EXIT
+  trap 'close_screen; "${apt[@]}" remove brevando >/dev/null; rm -rf "$scratch"' EXIT
   "${apt[@]}" install "$(realpath "$package")" >/dev/null
   root=
 else
-  trap 'rm -rf "$scratch"' EXIT
+  trap 'close_screen; rm -rf "$scratch"' EXIT
   dpkg -x "$package" "$scratch"
   root=$scratch
 fi
@@ -57,5 +42,12 @@ desktop_entry=$root/usr/share/applications/$app_id.desktop
 desktop-file-validate --no-hints "$desktop_entry"
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
 
-xvfb-run -a -s "-screen 0 1024x768x24" "$0" --on-screen "$root/usr/bin/brevando" "$wm_class"
+on_screen 1024x768x24 "$root/usr/bin/brevando"
+classes=$(xprop -id "$window" WM_CLASS)
+echo "mapped window $window: $classes"
+[[ $classes == *"\"$wm_class\""* ]] || {
+  echo "FAIL: the window's class is not $wm_class" >&2
+  exit 1
+}
+close_screen
 echo "package test passed: $(basename "$package")"

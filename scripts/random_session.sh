@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 scripts/setup.sh
 cmake --preset default >/dev/null
-cmake --build --preset default --parallel 6 --target form1_random_session_test
+cmake --build --preset default --target form1_random_session_test
 export BREVANDO_SESSION_ACTIONS=${1:-1000000}
 [[ -n "${2:-}" ]] && export BREVANDO_SESSION_SEED=$2
 QT_QPA_PLATFORM=offscreen build/default/tests/window/form1_random_session_test \

@@ -5,5 +5,5 @@ cd "$(dirname "$0")/.."
 
 scripts/setup.sh
 cmake --preset default >/dev/null
-cmake --build --preset default --parallel
+cmake --build --preset default
 exec build/default/app/brevando "$@"

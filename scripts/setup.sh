@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev libx11-dev
   xvfb xauth
   qt6-translations-l10n shared-mime-info xdg-utils libfile-mimeinfo-perl
-  fonts-dejavu-core fonts-liberation2
+  fonts-dejavu-core fonts-liberation2 fonts-dejavu-extra
   adwaita-qt6 poppler-utils
   desktop-file-utils appstream
   "$@"

@@ -12,6 +12,6 @@ scripts/setup.sh
 for preset in "${presets[@]}"; do
   echo "== $preset"
   cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" --parallel
+  cmake --build --preset "$preset"
   ctest --preset "$preset"
 done

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that drive a real window with xdotool: enters the worked partition as a
 # user would (5 by 2.5 m, 25 cm "Азбестов картон" and 10 cm "Вата"), calculates it and sums the
 # losses. Needs X and Y, the client area's corner on screen; SCALE (the scale factor), PAUSE (after

@@ -1,26 +1,23 @@
 #include "controls.h"
 
 #include <QComboBox>
-#include <QFont>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QString>
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "catalogue.h"
+#include "control_palette.h"
 #include "formula_picture.h"
+#include "layout_fonts.h"
 #include "list_box.h"
 #include "qt_text.h"
-#include "readable_colour.h"
 
 namespace brevando {
 namespace {
@@ -28,91 +25,6 @@ namespace {
 QRect Pixels(const TwipRect& rect) {
   return {brevando::Pixels(rect.left), brevando::Pixels(rect.top), brevando::Pixels(rect.width),
           brevando::Pixels(rect.height)};
-}
-
-// The families the system has, of those wanted, in the order wanted. The toolkit takes the first
-// of these anyway, but asks the font configuration for substitutes of every missing one it
-// passes, which is slow; with none of them installed, the substitutes are all there is.
-QStringList InstalledOf(const QStringList& wanted, const QStringList& installed) {
-  QStringList found;
-  for (const QString& family : wanted) {
-    if (installed.contains(family, Qt::CaseInsensitive)) found << family;
-  }
-  return found.isEmpty() ? wanted : found;
-}
-
-// "MS Sans Serif" and "Courier New" where the system has them, otherwise Cyrillic-capable
-// families of about the same metrics; the monospaced one stays monospaced.
-QFont FontFor(FontRole role, const QStringList& installed) {
-  QFont font;
-  font.setItalic(false);
-  font.setUnderline(false);
-  font.setStrikeOut(false);
-  font.setWeight(QFont::Normal);
-  if (role == FontRole::Chooser) {
-    font.setFamilies(
-        InstalledOf({"Courier New", "Liberation Mono", "DejaVu Sans Mono"}, installed));
-    font.setStyleHint(QFont::Monospace);
-    font.setFixedPitch(true);
-  } else {
-    font.setFamilies(InstalledOf({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}, installed));
-    font.setStyleHint(QFont::SansSerif);
-  }
-  switch (role) {
-    case FontRole::WindowDefault:
-      // The size the layout's widths were drawn for: every caption fits its control.
-      font.setPointSizeF(8.25);
-      break;
-    case FontRole::Heading:
-    case FontRole::Chooser:
-      font.setPointSizeF(9.75);
-      break;
-    case FontRole::Total:
-      font.setPointSizeF(12);
-      font.setWeight(QFont::Bold);
-      break;
-  }
-  return font;
-}
-
-void CopyRole(QPalette& palette, QPalette::ColorRole to, QPalette::ColorRole from) {
-  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    palette.setBrush(group, to, palette.brush(group, from));
-  }
-}
-
-// A title-bar colour as text on the window: the palette's colour of that role, darkened (or, on a
-// dark theme, lightened) in its own hue until it reads against the window's background.
-void SetReadableText(QPalette& palette, QPalette::ColorRole from) {
-  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    palette.setColor(
-        group, QPalette::WindowText,
-        ReadableOn(palette.color(group, from), palette.color(group, QPalette::Window)));
-  }
-}
-
-// Qt hands a frame's WindowText, its caption colour, down to everything inside the frame, so
-// every control states its own.
-QPalette PaletteFor(ColourRole role, const QPalette& window) {
-  QPalette palette = window;
-  CopyRole(palette, QPalette::WindowText, QPalette::WindowText);
-  switch (role) {
-    case ColourRole::Default:
-      break;
-    case ColourRole::ActiveTitleBar:
-      SetReadableText(palette, QPalette::Highlight);
-      break;
-    case ColourRole::InactiveTitleBar:
-      SetReadableText(palette, QPalette::Dark);
-      break;
-    case ColourRole::Red:
-      palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
-      break;
-    case ColourRole::ButtonFace:
-      CopyRole(palette, QPalette::Base, QPalette::Button);
-      break;
-  }
-  return palette;
 }
 
 // A field's name stops this far short of its box, as its unit starts this far beyond it.
@@ -210,23 +122,6 @@ void StandOnBoxTextLine(QLabel& piece, const ControlLayout& row) {
   }
   piece.setContentsMargins(left, top, 0, 0);
 }
-
-// The four fonts of the layout, each made once: controls of one role share its font, so that it is
-// matched against the system's fonts only once.
-class LayoutFonts {
- public:
-  LayoutFonts() {
-    const QStringList installed = QFontDatabase::families();
-    for (FontRole role :
-         {FontRole::WindowDefault, FontRole::Heading, FontRole::Total, FontRole::Chooser}) {
-      fonts_[static_cast<std::size_t>(role)] = FontFor(role, installed);
-    }
-  }
-  const QFont& operator[](FontRole role) const { return fonts_[static_cast<std::size_t>(role)]; }
-
- private:
-  std::array<QFont, 4> fonts_;
-};
 
 void Place(QWidget& widget, const ControlLayout& row, const QPalette& window,
            const LayoutFonts& fonts) {

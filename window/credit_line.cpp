@@ -1,8 +1,7 @@
 #include "credit_line.h"
 
+#include <charconv>
 #include <cstddef>
-
-#include "number_text.h"
 
 namespace brevando {
 namespace {
@@ -26,13 +25,15 @@ char16_t Windows1251Character(std::uint8_t code) {
 
 std::u16string CreditLineText(std::u16string_view scrambled, std::uint8_t mask) {
   std::u16string line;
-  std::u16string pair;
-  for (char16_t digit : scrambled) {
-    pair += digit;
-    if (pair.size() < 2) continue;
-    const auto code = static_cast<std::uint8_t>(static_cast<int>(ParseNumber(u"&H" + pair)));
+  for (std::size_t at = 0; at + 1 < scrambled.size(); at += 2) {
+    char pair[2];
+    for (std::size_t i = 0; i < 2; ++i) {
+      const char16_t digit = scrambled[at + i];
+      pair[i] = digit < 0x80 ? static_cast<char>(digit) : '?';
+    }
+    std::uint8_t code = 0;
+    std::from_chars(pair, pair + 2, code, 16);
     line += Windows1251Character(static_cast<std::uint8_t>(code ^ mask));
-    pair.clear();
   }
   return line;
 }

@@ -1,5 +1,6 @@
 #include "window_icon.h"
 
+#include <QDir>
 #include <QIconEngine>
 #include <QPainter>
 #include <memory>
@@ -8,13 +9,14 @@ namespace brevando {
 namespace {
 
 // Up to 128 pixels, the most a title bar, task bar or task switcher shows of a window's own icon;
-// larger views take the desktop's theme icon. The X11 platform reads every size of the window icon
-// and sends them all before the window is mapped: the 256-pixel picture alone was two thirds of
-// that work.
+// larger views take the desktop's theme icon. The X11 platform sends every size of the window icon
+// before the window is mapped.
 QIcon ReadWindowIcon() {
   QIcon icon(QStringLiteral(":/icon.png"));
-  for (int size : {16, 22, 24, 32, 48, 64, 128}) {
-    icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));
+  const QDir resources(QStringLiteral(":/"));
+  for (const QString& file : resources.entryList({QStringLiteral("icon-*.png")})) {
+    const int size = QStringView(file).sliced(5).chopped(4).toInt();  // icon-SIZE.png
+    icon.addFile(resources.filePath(file), QSize(size, size));
   }
   return icon;
 }

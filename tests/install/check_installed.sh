@@ -44,7 +44,8 @@ done
 if ! report=$(desktop-file-validate --no-hints "$desktop_entry" 2>&1) || [[ -n $report ]]; then
   fail "desktop-file-validate: $report"
 fi
-if ! report=$(appstreamcli validate --no-net --pedantic --no-color "$metainfo" 2>&1); then
+# Any message but a pedantic hint fails: the id keeps its capitals, as it was released.
+if ! report=$(appstreamcli validate --no-net --strict --no-color "$metainfo" 2>&1); then
   fail "appstreamcli validate: $report"
 fi
 

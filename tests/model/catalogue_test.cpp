@@ -11,6 +11,9 @@ namespace {
 
 using testing::Utf8;
 
+// The name filled to 29 characters, "- ", the conductivity and " W/m.K".
+constexpr std::size_t MaterialLineLength = 42;
+
 struct Material {
   const char* name;
   double conductivity;

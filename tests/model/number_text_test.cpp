@@ -10,6 +10,7 @@
 #include <limits>
 #include <random>
 
+#include "number_oracle.h"
 #include "row_names.h"
 #include "utf8.h"
 
@@ -165,13 +166,6 @@ TEST(IntegerText, HasNoSignPosition) {
   EXPECT_EQ(Utf8(IntegerText(32767)), "32767");
 }
 
-// printf and strtod round correctly in the C locale the tests run in: an independent oracle.
-double RoundedTo15Digits(double x) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.14e", x);
-  return std::strtod(buffer, nullptr);
-}
-
 TEST(NumberTextRoundTrip, ReadsBackAsTheValueRoundedTo15Digits) {
   std::mt19937_64 random(20261218);
   std::uniform_real_distribution<double> everyday(-1e6, 1e6);
@@ -180,7 +174,7 @@ TEST(NumberTextRoundTrip, ReadsBackAsTheValueRoundedTo15Digits) {
     double x = i % 2 == 0 ? everyday(random) : std::bit_cast<double>(random());
     if (!std::isfinite(x)) continue;
     const std::u16string text = NumberText(x);
-    ASSERT_EQ(ParseNumber(text), RoundedTo15Digits(x)) << Utf8(text) << " from " << x;
+    ASSERT_EQ(ParseNumber(text), testing::RoundedTo15Digits(x)) << Utf8(text) << " from " << x;
   }
 }
 

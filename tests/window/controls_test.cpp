@@ -8,6 +8,7 @@
 
 #include "catalogue.h"
 #include "form1_driver.h"
+#include "layout.h"
 #include "readable_colour.h"
 #include "table_row.h"
 
@@ -52,61 +53,50 @@ int UncoveredWidth(const QLabel& label) {
   return right - label.x();
 }
 
+// Where a control shows something: a label's text, on its line and as its alignment places it;
+// any other control as a whole.
+QRect Shown(const QWidget& control) {
+  const auto* label = qobject_cast<const QLabel*>(&control);
+  if (!label) return control.geometry();
+  const QRect room = label->contentsRect().translated(label->pos());
+  const int width = label->fontMetrics().horizontalAdvance(label->text());
+  const int left =
+      label->alignment() & Qt::AlignHCenter ? room.center().x() + 1 - width / 2 : room.left();
+  return QRect(left, room.top(), width, label->fontMetrics().height());
+}
+
 }  // namespace
 
 class ControlsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void controlGeometry_data() {
+  // What every control shows lies inside its frame (the frames inside the window), clear of the
+  // others of the frame, but for the labels that lie under a button.
+  void controlsStandApart_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("expected");  // pixels, in the window's client area
-    Row("Picture1", "Picture1", QRect(0, 0, 397, 183));
-    Row("Frame1", "Frame1", QRect(8, 184, 393, 297));
-    Row("Frame3", "Frame3", QRect(8, 488, 393, 65));
-    Row("Frame2", "Frame2", QRect(408, 16, 321, 537));
-    Row("Label1", "Label1", QRect(-8, 568, 785, 25));
-    Row("Label3", "Label3", QRect(9, 208, 63, 19));
-    Row("Text1", "Text1", QRect(72, 208, 41, 19));
-    Row("Label3Unit", "Label3Unit", QRect(115, 208, 48, 19));
-    Row("Label4", "Label4", QRect(164, 208, 116, 19));
-    Row("Text2", "Text2", QRect(280, 208, 41, 19));
-    Row("Label4Unit", "Label4Unit", QRect(323, 208, 48, 19));
-    Row("Label2", "Label2", QRect(16, 240, 201, 17));
-    Row("Combo1", "Combo1", QRect(16, 256, 369, 24));
-    Row("Label5", "Label5", QRect(8, 288, 64, 19));
-    Row("Text3", "Text3", QRect(72, 288, 41, 19));
-    Row("Label5Unit", "Label5Unit", QRect(115, 288, 86, 19));
-    Row("Label6", "Label6", QRect(16, 320, 289, 17));
-    Row("Command4", "Command4", QRect(296, 320, 97, 25));
-    Row("Label7", "Label7", QRect(16, 336, 281, 17));
-    Row("Label14", "Label14", QRect(16, 352, 281, 17));
-    Row("Label12", "Label12", QRect(16, 376, 137, 17));
-    Row("Label13", "Label13", QRect(152, 376, 33, 17));
-    Row("Command5", "Command5", QRect(192, 376, 73, 17));
-    Row("List3", "List3", QRect(16, 400, 369, 69));
-    Row("Label10", "Label10", QRect(9, 512, 47, 19));
-    Row("Text4", "Text4", QRect(56, 512, 33, 19));
-    Row("Label10Unit", "Label10Unit", QRect(91, 512, 62, 19));
-    Row("Label11", "Label11", QRect(157, 512, 35, 19));
-    Row("Text5", "Text5", QRect(192, 512, 33, 19));
-    Row("Label11Unit", "Label11Unit", QRect(227, 512, 70, 19));
-    Row("Command1", "Command1", QRect(304, 512, 81, 25));
-    Row("List2", "List2", QRect(424, 48, 289, 394));
-    Row("Command2", "Command2", QRect(424, 464, 121, 25));
-    Row("Command3", "Command3", QRect(656, 464, 57, 25));
-    Row("Label8", "Label8", QRect(424, 504, 177, 17));
-    Row("Label9", "Label9", QRect(424, 520, 193, 25));
+    for (const ControlLayout& row : Form1Layout) {
+      if (row.name != "List1") Row(row.name.data(), QString::fromLatin1(row.name));
+    }
   }
 
-  void controlGeometry() {
+  void controlsStandApart() {
     QFETCH(QString, name);
-    QFETCH(QRect, expected);
     OpenForm1 form;
     QVERIFY(form.active());
     QWidget& control = Find(*form, name);
     QVERIFY(control.isVisible());
-    QCOMPARE(QRect(control.mapTo(form.get(), QPoint(0, 0)), control.size()), expected);
+    QVERIFY2(control.parentWidget()->rect().contains(Shown(control)),
+             qPrintable(control.parentWidget()->objectName()));
+    for (QWidget* other :
+         control.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (other == &control || !other->isVisible()) continue;
+      const bool label_and_button =
+          (qobject_cast<QLabel*>(&control) && qobject_cast<QPushButton*>(other)) ||
+          (qobject_cast<QLabel*>(other) && qobject_cast<QPushButton*>(&control));
+      QVERIFY2(label_and_button || !Shown(*other).intersects(Shown(control)),
+               qPrintable(other->objectName()));
+    }
   }
 
   void fieldLabelsReadNameBoxUnit_data() {

@@ -25,35 +25,6 @@ using namespace brevando::testing;
 
 namespace {
 
-// Answers each message box as it opens with the next answer given, reading it first.
-class BoxAnswers : public QObject {
- public:
-  explicit BoxAnswers(std::deque<QMessageBox::StandardButton> answers = {})
-      : answers_(std::move(answers)) {
-    qApp->installEventFilter(this);
-  }
-  ~BoxAnswers() override { qApp->removeEventFilter(this); }
-
-  std::vector<Warning> seen;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* box = qobject_cast<QMessageBox*>(watched);
-    if (!box || event->type() != QEvent::Show) return false;
-    Warning warning{box->windowTitle(), box->text(), box->icon(), {}, box->isModal(), 0};
-    for (QAbstractButton* button : box->buttons()) warning.buttons << button->text();
-    seen.push_back(warning);
-    const auto answer = answers_.empty() ? QMessageBox::Ok : answers_.front();
-    if (!answers_.empty()) answers_.pop_front();
-    QMetaObject::invokeMethod(
-        box, [box, answer] { box->button(answer)->click(); }, Qt::QueuedConnection);
-    return false;
-  }
-
- private:
-  std::deque<QMessageBox::StandardButton> answers_;
-};
-
 // Chooses the files the dialogs would, and remembers that it was asked.
 struct Chooser {
   QString path;
@@ -218,7 +189,7 @@ class Form1BuildingTest : public QObject {
     QVERIFY(form.active());
     Chooser chooser{path};
     form->Files().SetFileChooser(chooser());
-    BoxAnswers answers({QMessageBox::Discard});
+    WarningCloser answers({QMessageBox::Discard});
     CalculateBricks(*form);
     Click(*form, "Command2");
     Type(*form, "Text1", "3");
@@ -314,14 +285,14 @@ class Form1BuildingTest : public QObject {
     form->Files().SetFileChooser(chooser());
     if (results) CalculateWorkedPartition(*form);
     if (saved_before) QVERIFY(form->Files().Save());
-    BoxAnswers answers({QMessageBox::StandardButton(answer)});
+    WarningCloser answers({QMessageBox::StandardButton(answer)});
 
     const bool did_close = form->close();
 
     QCOMPARE(did_close, closed);
     QCOMPARE(answers.seen.empty(), !asked);
     if (asked) {
-      const Warning& box = answers.seen.front();
+      const ShownWarning& box = answers.seen.front();
       QCOMPARE(box.text, QString("Резултатите не са запазени. Да се запазят ли?"));
       QCOMPARE(box.buttons.size(), 3);
     }
@@ -398,12 +369,12 @@ class Form1BuildingTest : public QObject {
     CalculateBricks(*form);
     Click(*form, "Command2");
     const QStringList shown = Lines(*form, "List2");
-    BoxAnswers answers;
+    WarningCloser answers;
 
     QVERIFY(!form->Files().OpenFile(path));
 
     QCOMPARE(answers.seen.size(), std::size_t{1});
-    const Warning& box = answers.seen.front();
+    const ShownWarning& box = answers.seen.front();
     QCOMPARE(box.title, QString("Грешка във файла:"));
     QCOMPARE(box.icon, QMessageBox::Warning);
     QVERIFY2(box.text.contains(QDir::toNativeSeparators(path)), qPrintable(box.text));
@@ -435,7 +406,7 @@ class Form1BuildingTest : public QObject {
     Chooser chooser{path};
     form->Files().SetFileChooser(chooser());
     for (int i = 0; i < 3; ++i) CalculateWorkedPartition(*form);
-    BoxAnswers answers;
+    WarningCloser answers;
 
     bool saved = false;
     if (full_disk) {

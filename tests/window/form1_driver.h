@@ -1,17 +1,15 @@
 #pragma once
 
 // Drives the real window as a user would: key clicks into fields, mouse clicks on buttons and on
-// the chooser's drop-down, and warning boxes read and closed as they come up.
+// the chooser's drop-down; warning_boxes.h reads and closes the warning boxes as they come up.
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
-#include <QTimer>
 #include <QtTest>
 #include <memory>
 #include <stdexcept>
@@ -19,6 +17,7 @@
 #include <vector>
 
 #include "form1.h"
+#include "warning_boxes.h"
 
 namespace brevando::testing {
 
@@ -110,47 +109,11 @@ inline const QStringList WorkedPartitionBlock = {
     "Загуби:  102 W",
 };
 
-struct Warning {
-  QString title;
-  QString text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  QStringList buttons;
-  bool modal = false;
-  int shown_lines = 0;  // lines the box's text takes on screen
-};
-
-// Watches for message boxes while it lives; reads each one and closes it with its first button.
-class WarningCatcher {
- public:
-  WarningCatcher() {
-    QObject::connect(&timer_, &QTimer::timeout, [this] { CatchBox(); });
-    timer_.start(10);
-  }
-
-  const std::vector<Warning>& warnings() const { return warnings_; }
-
- private:
-  void CatchBox() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible() || box->buttons().isEmpty()) return;
-    Warning warning{box->windowTitle(), box->text(), box->icon(), {}, box->isModal(), 0};
-    for (QAbstractButton* button : box->buttons()) warning.buttons << button->text();
-    if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
-      warning.shown_lines = label->sizeHint().height() / label->fontMetrics().height();
-    }
-    warnings_.push_back(warning);
-    QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
-  }
-
-  QTimer timer_;
-  std::vector<Warning> warnings_;
-};
-
 // A fresh window, shown and active, for each test function.
 class OpenForm1 {
  public:
   OpenForm1() : form_(std::make_unique<Form1>()) { form_->show(); }
-  bool active() { return QTest::qWaitForWindowActive(form_.get()); }
+  [[nodiscard]] bool active() { return QTest::qWaitForWindowActive(form_.get()); }
   Form1& operator*() { return *form_; }
   Form1* operator->() { return form_.get(); }
   Form1* get() { return form_.get(); }

@@ -148,10 +148,10 @@ class Form1PartitionTest : public QObject {
     const QString layers = Caption(*form, "Label13");
     const QStringList layer_list = Lines(*form, "List3");
 
-    WarningCatcher catcher;
+    WarningCloser catcher;
     Click(*form, button);
-    QCOMPARE(catcher.warnings().size(), size_t(1));
-    const Warning& warning = catcher.warnings().front();
+    QCOMPARE(catcher.seen.size(), size_t(1));
+    const ShownWarning& warning = catcher.seen.front();
     QCOMPARE(warning.title, title);
     QCOMPARE(warning.text, text);
     QCOMPARE(warning.icon, QMessageBox::Warning);
@@ -172,11 +172,11 @@ class Form1PartitionTest : public QObject {
   void warningTextShowsAsTwoLines() {
     OpenForm1 form;
     QVERIFY(form.active());
-    WarningCatcher catcher;
+    WarningCloser catcher;
     form->ShowWarning(u"Грешка:", WarningText(u"Първи ред", u"втори ред"));
-    QCOMPARE(catcher.warnings().size(), size_t(1));
-    QCOMPARE(catcher.warnings().front().text, QString("Първи ред\r\nвтори ред"));
-    QCOMPARE(catcher.warnings().front().shown_lines, 2);
+    QCOMPARE(catcher.seen.size(), size_t(1));
+    QCOMPARE(catcher.seen.front().text, QString("Първи ред\r\nвтори ред"));
+    QCOMPARE(catcher.seen.front().shown_lines, 2);
   }
 
   // Enter clicks no button, not even the one that has the focus; Space does.
@@ -196,10 +196,9 @@ class Form1PartitionTest : public QObject {
     auto& command4 = Find<QPushButton>(*form, "Command4");
     command4.setFocus();
     QTRY_COMPARE(FocusName(), QString("Command4"));
-    WarningCatcher catcher;
+    WarningCloser catcher;
     QTest::keyClick(&command4, key);
-    QTest::qWait(50);
-    QCOMPARE(catcher.warnings().size(), warnings);
+    QCOMPARE(catcher.seen.size(), warnings);
   }
 };
 

@@ -2,7 +2,8 @@
 // controls, caret and editing keys, picks in the chooser, clicks on all five buttons, warning
 // boxes closed as they come. Each click also runs the model's handler on a fake window holding
 // the same texts, and after every action the real window must show what the model computed and
-// keep what a user relies on.
+// keep what a user relies on. The loss of each new block and the total are also worked out here,
+// from the layers the window took and the texts of its fields, without the model's code.
 //
 // BREVANDO_SESSION_ACTIONS (20000 by default) and BREVANDO_SESSION_SEED set the session; its
 // figures are printed at the end.
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QtTest>
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -32,11 +35,13 @@
 #include "key_filters.h"
 #include "layer_register.h"
 #include "losses_sum.h"
+#include "number_oracle.h"
 #include "partition.h"
 #include "qt_text.h"
 #include "session_checks.h"
 #include "session_input.h"
 #include "start_and_clear.h"
+#include "warning_boxes.h"
 
 using namespace brevando;
 using namespace brevando::testing;
@@ -62,13 +67,15 @@ class Form1RandomSessionTest : public QObject {
   void randomSession();
 
  private:
-  void Setup();
+  [[nodiscard]] bool Setup();
   int KeyTarget();
   void ClickInto(int control);
   QString Press(const Key& key);
   QString Pick(bool with_the_mouse);
   QString Click(int button);
   QString CheckAfterClick(int button, std::size_t warnings_before, const QStringList& list2_before);
+  QString CheckFigures(int button, const QStringList& texts, int layers_before,
+                       const Blocks& added);
   QString CheckAlways();
   void Plan();
   QString Act();
@@ -92,6 +99,11 @@ class Form1RandomSessionTest : public QObject {
   WarningCloser closer_;
 
   std::vector<double> losses_;  // of the blocks in List2, read from their lines
+  struct Layer {
+    double thickness;  // m
+    double conductivity;
+  };
+  std::vector<Layer> layers_taken_;  // the partition's layers, as the window took them
   QStringList recent_;
   std::map<QString, long> figures_;
   int most_layers_ = 0;
@@ -125,12 +137,35 @@ QStringList ModelLines(FakeWindow& model, ListBox list) {
   return lines;
 }
 
+// The number at the start of a field's text, as the program reads it: no digits read as 0, and
+// "5-3" (digits typed in front of a "-") as 5. Beyond the range of a double only by hundreds of
+// digits: before the point, infinity; after it, zero.
+double FieldNumber(const QString& text) {
+  const QByteArray ascii = text.toLatin1();
+  double value = 0;
+  const auto [end, error] = std::from_chars(ascii.cbegin(), ascii.cend(), value);
+  if (error == std::errc::result_out_of_range) {
+    const bool negative = ascii.startsWith('-');
+    const qsizetype point = ascii.indexOf('.');
+    const bool large = (point < 0 ? ascii.size() : point) > 300;
+    value = large ? std::numeric_limits<double>::infinity() : 0.0;
+    if (negative) value = -value;
+  }
+  return value;
+}
+
+// The conductivity a material line ends in: "...   - 0.022 W/m.K".
+double Conductivity(const QString& line) {
+  return ShownNumber(line.mid(31, line.size() - 31 - 6)).value_or(0);
+}
+
 }  // namespace
 
-void Form1RandomSessionTest::Setup() {
+// False when the window never becomes active, as on an X server without a window manager.
+bool Form1RandomSessionTest::Setup() {
   form_ = std::make_unique<Form1>();
   form_->show();
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  if (!QTest::qWaitForWindowActive(form_.get())) return false;
   for (int i = 0; i < 5; ++i) {
     fields_[i] = Named<QLineEdit>(*form_, qPrintable(QString("Text%1").arg(i + 1)));
     buttons_[i] = Named<QPushButton>(*form_, qPrintable(QString("Command%1").arg(i + 1)));
@@ -143,6 +178,7 @@ void Form1RandomSessionTest::Setup() {
   Form_Load(model_, model_layers_);
   // Digits, which every field would take, should a paste get through.
   QGuiApplication::clipboard()->setText("12345");
+  return true;
 }
 
 void Form1RandomSessionTest::Record(const QString& action) {
@@ -234,6 +270,10 @@ QString Form1RandomSessionTest::Click(int button) {
   model_.combo_text = ToModel(combo_->currentText());
   const std::size_t warnings_before = closer_.seen.size();
   const QStringList list2_before = Lines(*list2_);
+  QStringList texts;
+  for (QLineEdit* field : fields_) texts << field->text();
+  texts << combo_->currentText();
+  const int layers_before = label13_->text().trimmed().toInt();
 
   QTest::mouseClick(buttons_[button], Qt::LeftButton);
   switch (button) {
@@ -253,7 +293,59 @@ QString Form1RandomSessionTest::Click(int button) {
       Command5_Click(model_, model_layers_);
   }
   ++figures_[QString("clicks on Command%1").arg(button + 1)];
-  return CheckAfterClick(button, warnings_before, list2_before);
+  const QString error = CheckAfterClick(button, warnings_before, list2_before);
+  if (!error.isEmpty()) return error;
+  const QStringList list2 = Lines(*list2_);
+  const Blocks added = ReadBlocks(list2.mid(button == 2 ? 0 : list2_before.size()));
+  return CheckFigures(button, texts, layers_before, added);
+}
+
+// The layers the window takes one by one, and the figures of the block and the total it shows.
+QString Form1RandomSessionTest::CheckFigures(int button, const QStringList& texts,
+                                             int layers_before, const Blocks& added) {
+  if (button == 0) {
+    // U = 1 / (R inside + the layers' D / conductivity + R outside), with R inside 1/24 and R
+    // outside 1/8 m2K/W; the loss L * W * U * (inside - outside), in whole watts, rounded down.
+    double resistance = 0;
+    for (const Layer& layer : layers_taken_) resistance += layer.thickness / layer.conductivity;
+    const double U = 1 / ((1.0 / 24 + resistance) + 1.0 / 8);
+    const double difference = FieldNumber(texts[3]) - FieldNumber(texts[4]);
+    const double loss = (FieldNumber(texts[0]) * FieldNumber(texts[1]) * U) * difference;
+    const bool calculable = !layers_taken_.empty() && difference != 0 &&
+                            std::isfinite(resistance) && std::isfinite(difference) &&
+                            std::isfinite(loss);
+    if (added.losses.size() != (calculable ? 1u : 0u)) {
+      return calculable ? "no block for a partition that has a loss" : "a block without a loss";
+    }
+    if (calculable && added.losses.front() != RoundedTo15Digits(std::floor(loss))) {
+      return QString("the loss shows %1 W, not %2 W")
+          .arg(added.losses.front(), 0, 'g', 17)
+          .arg(std::floor(loss), 0, 'g', 17);
+    }
+  }
+  const int layers = label13_->text().trimmed().toInt();
+  if (button == 3 && layers == layers_before + 1) {
+    layers_taken_.push_back({FieldNumber(texts[2]) / 100, Conductivity(texts[5])});
+  } else if (layers == 0) {
+    layers_taken_.clear();
+  }
+  if (static_cast<qsizetype>(layers_taken_.size()) != layers) {
+    return "the layer count is not the layers taken";
+  }
+
+  if (button == 1 && !losses_.empty() && label9_->text().endsWith(" kW")) {
+    // The losses' sum in kilowatts, to the watt.
+    double watts = 0;
+    for (double loss : losses_) watts += loss;
+    const double kilowatts = std::nearbyint(watts) / 1000;
+    const auto shown = ShownNumber(label9_->text().chopped(3));
+    if (!shown || *shown != RoundedTo15Digits(kilowatts)) {
+      return QString("the total %1 is not the sum %2 W")
+          .arg(label9_->text())
+          .arg(watts, 0, 'g', 17);
+    }
+  }
+  return {};
 }
 
 QString Form1RandomSessionTest::CheckAfterClick(int button, std::size_t warnings_before,
@@ -264,8 +356,9 @@ QString Form1RandomSessionTest::CheckAfterClick(int button, std::size_t warnings
   }
   if (model_warnings > 0) {
     const Warning& warning = model_.warnings.back();
-    if (closer_.seen.back().title != warning.title || closer_.seen.back().text != warning.text) {
-      return "another warning than the model's: " + ToQString(closer_.seen.back().title);
+    if (closer_.seen.back().title != ToQString(warning.title) ||
+        closer_.seen.back().text != ToQString(warning.text)) {
+      return "another warning than the model's: " + closer_.seen.back().title;
     }
     ++figures_["warnings: " + ToQString(warning.title)];
     model_.warnings.clear();
@@ -326,7 +419,8 @@ QString Form1RandomSessionTest::CheckAlways() {
   most_results_ = std::max(most_results_, list2_->model()->rowCount());
   for (int i = 0; i < 5; ++i) {
     longest_field_ = std::max(longest_field_, fields_[i]->text().size());
-    if (!Allowed(i < 3 ? FieldRule::Size : FieldRule::Temperature, fields_[i]->text())) {
+    const std::u16string text = ToModel(fields_[i]->text());
+    if (!(i < 3 ? TypableSize(text) : TypableTemperature(text))) {
       return fields_[i]->objectName() + " holds " + fields_[i]->text();
     }
   }
@@ -435,7 +529,7 @@ void Form1RandomSessionTest::randomSession() {
   test_handler = qInstallMessageHandler(WithoutPlatformNotes);
   qInfo("Random session: seed %u, %ld actions", seed, actions);
   random_.seed(seed);
-  Setup();
+  QVERIFY2(Setup(), "the window did not become active");
   QElapsedTimer clock;
   clock.start();
 

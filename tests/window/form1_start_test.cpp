@@ -24,6 +24,17 @@ class Form1StartTest : public QObject {
     QVERIFY(!form.windowIcon().pixmap(QSize(57, 57)).isNull());
   }
 
+  // The theme's sizes up to 128 pixels, for title bars, task bars and switchers on dense screens;
+  // larger views take the desktop's theme icon.
+  void windowIconOffersTheThemeSizes() {
+    Form1 form;
+    const QList<QSize> sizes = form.windowIcon().availableSizes();
+    for (int size : {16, 22, 24, 32, 48, 64, 128}) {
+      QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    }
+    QVERIFY(!sizes.contains(QSize(256, 256)));
+  }
+
   void fieldsListsAndLabels() {
     OpenForm1 form;
     QVERIFY(form.active());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "key_filters.h"
+#include "table_row.h"
 
 namespace {
 
@@ -24,13 +25,13 @@ class KeyFiltersTest : public QObject {
  private slots:
   void judgesOneCharacter_data();
   void judgesOneCharacter();
+  void typableTexts_data();
+  void typableTexts();
 };
 
 namespace {
 
-void Row(const char* name, Rule rule, const QString& before, int typed, bool passes) {
-  QTest::newRow(name) << rule << before << typed << passes;
-}
+using testing::Row;
 
 QString Digits(int count) {
   return QString(count, u'1');
@@ -126,6 +127,34 @@ void KeyFiltersTest::judgesOneCharacter() {
       break;
   }
   QCOMPARE(KeyAscii, static_cast<std::int16_t>(passes ? typed : 0));
+}
+
+void KeyFiltersTest::typableTexts_data() {
+  QTest::addColumn<Rule>("rule");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("typable");
+  const Rule size = Rule::Size;
+  Row("size: empty", size, "", true);
+  Row("size: digits and a point", size, "12.5", true);
+  Row("size: past six behind a seventh point", size, "123456.789", true);
+  Row("size: two points", size, "1.2.3", false);
+  Row("size: minus", size, "-1", false);
+  Row("size: comma", size, "1,5", false);
+  Row("size: Cyrillic letter", size, QString::fromUtf16(u"1а"), false);
+  const Rule temperature = Rule::Temperature;
+  Row("temperature: negative", temperature, "-12.5", true);
+  Row("temperature: digits typed in front of the minus", temperature, "5-3", true);
+  Row("temperature: two minuses", temperature, "--1", false);
+  Row("temperature: two points", temperature, "-1.2.3", false);
+  Row("temperature: blank", temperature, "1 ", false);
+}
+
+void KeyFiltersTest::typableTexts() {
+  QFETCH(Rule, rule);
+  QFETCH(QString, text);
+  QFETCH(bool, typable);
+  const std::u16string typed = text.toStdU16String();
+  QCOMPARE(rule == Rule::Size ? TypableSize(typed) : TypableTemperature(typed), typable);
 }
 
 }  // namespace brevando

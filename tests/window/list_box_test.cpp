@@ -1,9 +1,12 @@
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QStringListModel>
 #include <QtTest>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -106,14 +109,37 @@ class ListBoxTest : public QObject {
     QCOMPARE(form.ListCount(ListBox::List2), 5 + 2 * 3);
   }
 
+  // A click selects the one line clicked and Ctrl+click deselects it; a line wider than the list
+  // brings no horizontal scroll bar; Tab goes on to the next control, not to the next line.
   void viewBehavesAsAListBox() {
-    ListBoxView view;
-    QCOMPARE(view.model(), &view.Lines());
-    QCOMPARE(view.selectionMode(), QAbstractItemView::SingleSelection);
-    QCOMPARE(view.selectionBehavior(), QAbstractItemView::SelectRows);
-    QCOMPARE(view.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(view.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-    QVERIFY(!view.tabKeyNavigation());
+    QWidget window;
+    auto* view = new ListBoxView(&window);
+    auto* next = new QLineEdit(&window);
+    view->setGeometry(0, 0, 120, 100);
+    next->setGeometry(0, 110, 120, 20);
+    const std::u16string wide(200, u'x');
+    view->Lines().Append(Lines{u"one", u"two", wide});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto click = [view](int row, Qt::KeyboardModifiers modifiers) {
+      const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+      QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, at);
+    };
+    const auto selected = [view] {
+      QList<int> rows;
+      for (const QModelIndex& index : view->selectionModel()->selectedIndexes())
+        rows << index.row();
+      return rows;
+    };
+    click(0, {});
+    click(1, {});
+    QCOMPARE(selected(), QList<int>({1}));
+    click(1, Qt::ControlModifier);
+    QCOMPARE(selected(), QList<int>());
+    QVERIFY(!view->horizontalScrollBar()->isVisible());
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), next);
   }
 
   // Rows as a list view of the same font and style would draw them, when shown and after a change

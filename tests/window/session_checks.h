@@ -1,7 +1,7 @@
 #pragma once
 
 // What a user relies on in the window, read from its lines and texts without the model: whole
-// partition blocks in the results list, the losses they end in, and field texts a rule allows.
+// partition blocks in the results list and the losses they end in.
 
 #include <QByteArray>
 #include <QString>
@@ -76,25 +76,6 @@ inline Blocks ReadBlocks(const QStringList& lines) {
     ++at;
   }
   return blocks;
-}
-
-enum class FieldRule { Size, Temperature };
-
-// Digits, at most one "." and, in a temperature field, at most one "-". Digits may stand in front
-// of a "." typed as the seventh character, and in front of a "-".
-inline bool Allowed(FieldRule rule, const QString& text) {
-  int points = 0;
-  int minuses = 0;
-  for (const QChar c : text) {
-    if (c == '.') {
-      ++points;
-    } else if (c == '-' && rule == FieldRule::Temperature) {
-      ++minuses;
-    } else if (c < '0' || c > '9') {
-      return false;
-    }
-  }
-  return points <= 1 && minuses <= 1;
 }
 
 }  // namespace brevando::testing

@@ -1,40 +1,14 @@
 #pragma once
 
-// What the random session does as a user: the keys it presses, and a hand that closes each
-// warning box as it comes up.
+// What the random session does as a user: the keys it presses.
 
-#include <QApplication>
 #include <QKeySequence>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QString>
 #include <iterator>
 #include <random>
 #include <vector>
 
-#include "fake_window.h"
-
 namespace brevando::testing {
-
-// Reads each warning box as it opens and closes it with its button, as the user would.
-class WarningCloser : public QObject {
- public:
-  WarningCloser() { qApp->installEventFilter(this); }
-  ~WarningCloser() override { qApp->removeEventFilter(this); }
-
-  std::vector<Warning> seen;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* box = qobject_cast<QMessageBox*>(watched);
-    if (box && event->type() == QEvent::Show) {
-      seen.push_back({box->windowTitle().toStdU16String(), box->text().toStdU16String()});
-      QMetaObject::invokeMethod(
-          box, [box] { box->button(QMessageBox::Ok)->click(); }, Qt::QueuedConnection);
-    }
-    return false;
-  }
-};
 
 struct Key {
   Qt::Key key;

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace brevando::fuzzing {
+namespace brevando::testing {
 
 inline bool IsDecimalDigit(char16_t c) {
   return c >= u'0' && c <= u'9';
@@ -82,11 +82,12 @@ inline double ExpectedNumber(std::u16string_view text) {
   return ExpectedDecimal(s);
 }
 
-// The value rounded to 15 significant digits, as the number texts show it.
+// The value rounded to 15 significant digits, as the number texts show it: printf and strtod
+// round correctly in the C locale.
 inline double RoundedTo15Digits(double value) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.14e", value);
   return std::strtod(buffer, nullptr);
 }
 
-}  // namespace brevando::fuzzing
+}  // namespace brevando::testing
