@@ -145,6 +145,10 @@ int main(int argc, char** argv) {
       "append a block: at 10,000 blocks against at 10", 1.5,
       [&form](benchmark::State& state) { AppendBlocks(state, form, 10'000); },
       [&form](benchmark::State& state) { AppendBlocks(state, form, 10); }, 5);
+  AddPair(
+      "append a block: at 100,000 blocks against at 10", 1.2,
+      [&form](benchmark::State& state) { AppendBlocks(state, form, 100'000); },
+      [&form](benchmark::State& state) { AppendBlocks(state, form, 10); }, 5);
   for (int blocks : {10'000, 100'000}) {
     AddPair(
         "Command2_Click, " + std::to_string(blocks) + " blocks, List2 against a vector", 2,

@@ -1,10 +1,20 @@
 #include "accessibility.h"
 
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <array>
 
+#ifdef BREVANDO_ATSPI
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#endif
+
+#include "layout.h"
 #include "qt_text.h"
 
 namespace brevando {
@@ -39,7 +49,7 @@ constexpr std::array<DescribedCaption, 2> DescribedCaptions = {{
 
 struct SpokenText {
   std::string_view control;
-  std::u16string_view name;  // empty: the control's own caption
+  std::u16string_view name;  // empty: the control's own caption; a button shows its caption still
   std::u16string_view description;
 };
 
@@ -49,8 +59,8 @@ constexpr std::array<SpokenText, 5> SpokenTexts = {{
      u"1/U. Топлинна мощност, загуби през преградата: Φo = Po = U·A·(θi − θe) = L·Δθ."},
     {"List3", u"Въведени слоеве на преградата", u""},
     {"List2", u"Загуби от всяка преграда", u""},
-    {"Command5", u"", u"Изчиства размерите и въведените слоеве на преградата"},
-    {"Command3", u"",
+    {"Command5", u"Изчисти преградата", u"Изчиства размерите и въведените слоеве на преградата"},
+    {"Command3", u"Изчисти всички резултати",
      u"Изчиства всички резултати и общите загуби, размерите и въведените слоеве на преградата"},
 }};
 
@@ -76,6 +86,79 @@ void NameByLabel(const ControlNamed& control, const LabelledField& row) {
     chooser->lineEdit()->setAccessibleName(spoken);
 }
 
+constexpr std::u16string_view WindowName = u"Brevando";
+
+// The program's window as a screen reader expects an application's window: a frame, named
+// without the blank its caption starts with.
+QAccessibleInterface* WindowAsFrame(const QString&, QObject* object) {
+  auto* window = qobject_cast<QWidget*>(object);
+  if (!window || !window->isWindow() || window->objectName() != ToQString(Form1Window.name)) {
+    return nullptr;
+  }
+  return new QAccessibleWidget(window, QAccessible::Window);
+}
+
+// Qt 6.4's AT-SPI bridge puts the object itself where AT-SPI's change of a description carries
+// the new text, which leaves a screen reader nothing to speak; the change goes out once more as
+// AT-SPI has it, on the connection the bridge opened to the accessibility bus.
+void SendDescriptionChange(QWidget& widget, const QString& description) {
+#ifdef BREVANDO_ATSPI
+  const QDBusConnection bus(QStringLiteral("a11y"));
+  QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&widget);
+  if (!QAccessible::isActive() || !bus.isConnected() || !spoken) return;
+  QDBusMessage change = QDBusMessage::createSignal(
+      QStringLiteral("/org/a11y/atspi/accessible/") +
+          QString::number(QAccessible::uniqueId(spoken)),
+      QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
+  change << QStringLiteral("accessible-description") << 0 << 0
+         << QVariant::fromValue(QDBusVariant(description)) << QVariantMap();
+  bus.send(change);
+#else
+  (void)widget;
+  (void)description;
+#endif
+}
+
+// A screen reader speaks what changes on the control with the focus, and the focus stays on a
+// button after its command: the button's description tells the result. It is emptied first, so
+// that a result equal to the one before is told again.
+void Tell(QWidget& button, const QString& result) {
+  button.setAccessibleDescription(QString());
+  button.setAccessibleDescription(result);
+  if (!result.isEmpty()) SendDescriptionChange(button, result);
+}
+
+// "Пресметни" tells the loss of the block it appended, the last line of the block; the
+// description goes when the results list loses lines.
+void TellEachNewLoss(const ControlNamed& control) {
+  auto& results = dynamic_cast<QAbstractItemView&>(control("List2"));
+  QWidget& calculate = control("Command1");
+  const QAbstractItemModel& lines = *results.model();
+  QObject::connect(&lines, &QAbstractItemModel::rowsInserted, &calculate,
+                   [&calculate, &lines](const QModelIndex&, int, int last) {
+                     Tell(calculate, lines.index(last, 0).data().toString());
+                   });
+  const auto forget = [&calculate] { calculate.setAccessibleDescription(QString()); };
+  QObject::connect(&lines, &QAbstractItemModel::rowsRemoved, &calculate, forget);
+  QObject::connect(&lines, &QAbstractItemModel::modelReset, &calculate, forget);
+}
+
+// "Сумирай всичко" tells the total under its caption, once its handler has shown it; "Изчисти" of
+// the results empties both.
+void TellTheTotal(const ControlNamed& control) {
+  auto& sum = dynamic_cast<QPushButton&>(control("Command2"));
+  auto& clear = dynamic_cast<QPushButton&>(control("Command3"));
+  const auto& caption = dynamic_cast<const QLabel&>(control("Label8"));
+  const auto& total = dynamic_cast<const QLabel&>(control("Label9"));
+  const auto tell = [&sum, &caption, &total] {
+    const QString shown = total.text().trimmed();
+    Tell(sum, shown.isEmpty() ? QString() : caption.text() + QLatin1Char(' ') + shown);
+  };
+  // Queued: the buttons' handlers are connected after these, and run first this way.
+  QObject::connect(&sum, &QPushButton::clicked, &sum, tell, Qt::QueuedConnection);
+  QObject::connect(&clear, &QPushButton::clicked, &sum, tell, Qt::QueuedConnection);
+}
+
 }  // namespace
 
 void DescribeForScreenReaders(const ControlNamed& control) {
@@ -90,6 +173,12 @@ void DescribeForScreenReaders(const ControlNamed& control) {
     if (!row.name.empty()) widget.setAccessibleName(ToQString(row.name));
     if (!row.description.empty()) widget.setAccessibleDescription(ToQString(row.description));
   }
+  TellEachNewLoss(control);
+  TellTheTotal(control);
+  // The controls stand on the window, which has no name of its own in the layout.
+  QWidget& window = *control("Picture1").window();
+  QAccessible::installFactory(WindowAsFrame);
+  window.setAccessibleName(ToQString(WindowName));
   // A widget that is a window of its own is no child in its parent's accessibility tree, and a
   // window never shown is in no tree at all.
   QWidget& catalogue = control("List1");

@@ -14,7 +14,10 @@ using ControlNamed = std::function<QWidget&(std::string_view name)>;
 // named by its label (name and unit, without the blanks between them) and has it as its buddy;
 // the layer count and the total are described by the captions before them; the picture and the
 // two lists have names, the picture a description of its formulas, and the two "Изчисти" buttons
-// say what each clears. The catalogue list List1, which is never shown, leaves the tree.
+// names and descriptions of what each clears. "Пресметни" and "Сумирай всичко" tell their result
+// in their description, which a screen reader speaks as it changes on the focused button. The
+// window is a frame named "Brevando". The catalogue list List1, which is never shown, leaves the
+// tree.
 void DescribeForScreenReaders(const ControlNamed& control);
 
 }  // namespace brevando

@@ -3,10 +3,11 @@
 // A list box of the window: its lines and the view that shows them.
 
 #include <QAbstractListModel>
-#include <QTableView>
+#include <QListView>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace brevando {
@@ -40,25 +41,49 @@ class ListLines final : public QAbstractListModel {
   std::vector<std::size_t> ends_;
 };
 
-// A list box: one column of lines in the order appended, single selection, a vertical scroll bar
-// when the lines do not fit and never a horizontal one. Every row is one line of text in the
-// list's font, as high as the style makes such a row; a table of one column keeps rows of one
-// height without laying out every row again when lines are appended, as a list view does.
-class ListBoxView final : public QTableView {
+// A list box: the lines in the order appended, single selection, a vertical scroll bar when the
+// lines do not fit and never a horizontal one. A list view, so that a screen reader meets a list
+// of list items; its rows all have the height the style gives one line of text in the list's font,
+// so every row's place is worked out from its number: appending lines lays out no row again, as
+// QListView's own layout would, whatever the number of lines. Home and End go to the first and
+// the last line. Only the list with the focus has a current line, which the accessibility
+// interface reports as focused; the line comes back with the focus.
+class ListBoxView final : public QListView {
  public:
   explicit ListBoxView(QWidget* parent = nullptr);
 
   ListLines& Lines() { return lines_; }
   const ListLines& Lines() const { return lines_; }
 
+  QRect visualRect(const QModelIndex& index) const override;
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+  QModelIndex indexAt(const QPoint& point) const override;
+  void doItemsLayout() override;
+
  protected:
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void updateGeometries() override;
+  int horizontalOffset() const override;
+  int verticalOffset() const override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+  QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
  private:
   void FitRowHeight();
+  // The rows a band of the viewport shows, clamped to the lines there are; first > last for none.
+  std::pair<int, int> RowsIn(int top, int bottom) const;
+  QRect RowsRect(int first, int last) const;
 
   ListLines lines_;
+  int row_height_ = 1;
+  int left_row_ = -1;  // the current line when the focus left, -1 for none
 };
 
 }  // namespace brevando

@@ -68,12 +68,12 @@ class Form1AccessibilityTest : public QObject {
     // Empty at start-up, the total is read by the caption that labels it.
     row("Label9", R::StaticText, "Общо загуби на мощност:", "Общо загуби на мощност", {"Label8"});
     row("Picture1", R::Graphic, "Формули", "Сумарно съпротивление на топлопроводимост: R =", {});
-    // The list boxes are one-column tables.
-    row("List2", R::Table, "Загуби от всяка преграда", "", {});
-    row("List3", R::Table, "Въведени слоеве на преградата", "", {});
+    row("List2", R::List, "Загуби от всяка преграда", "", {});
+    row("List3", R::List, "Въведени слоеве на преградата", "", {});
     row("Command4", R::Button, "Въведи Слоя...", "", {});
-    row("Command5", R::Button, "Изчисти", "Изчиства размерите и въведените слоеве", {});
-    row("Command3", R::Button, "Изчисти", "Изчиства всички резултати и общите загуби", {});
+    row("Command5", R::Button, "Изчисти преградата", "Изчиства размерите и въведените слоеве", {});
+    row("Command3", R::Button, "Изчисти всички резултати", "Изчиства всички резултати и общите",
+        {});
     row("Command1", R::Button, "Пресметни", "", {});
     row("Command2", R::Button, "Сумирай всичко", "", {});
     row("Frame1", R::Grouping, "Параметри на преградата (таван, стена, прозорец...)", "", {});
@@ -135,6 +135,64 @@ class Form1AccessibilityTest : public QObject {
     QAccessibleInterface* count = QAccessible::queryAccessibleInterface(&Find(*form, "Label13"));
     QCOMPARE(Spoken(*count, QAccessible::Name), QString(" 1"));
     QCOMPARE(Spoken(*count, QAccessible::Description), QString("Брой слоя на преградата"));
+  }
+
+  void windowIsAFrameNamedBrevando() {
+    OpenForm1 form;
+    QVERIFY(form.active());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(Spoken(*window, QAccessible::Name), QString("Brevando"));
+    QCOMPARE(form->windowTitle(), QString(" Brevando"));
+    // The distinct names leave the captions as they are.
+    QCOMPARE(Find<QPushButton>(*form, "Command3").text(), QString("Изчисти"));
+    QCOMPARE(Find<QPushButton>(*form, "Command5").text(), QString("Изчисти"));
+  }
+
+  // Each command's result reaches the button that keeps the focus, as a change of its description.
+  void resultsAreToldOnTheFocusedButton() {
+    OpenForm1 form;
+    QVERIFY(form.active());
+    const auto told = [&form](const char* button) {
+      QCoreApplication::processEvents();
+      return Find(*form, button).accessibleDescription();
+    };
+    CalculateWorkedPartition(*form);
+    QCOMPARE(FocusName(), QString("Command1"));
+    QCOMPARE(told("Command1"), QString("Загуби:  102 W"));
+    Click(*form, "Command2");
+    QCOMPARE(FocusName(), QString("Command2"));
+    QCOMPARE(told("Command2"), QString("Общо загуби на мощност: 0.102 kW"));
+    Click(*form, "Command3");
+    QCOMPARE(told("Command1"), QString());
+    QCOMPARE(told("Command2"), QString());
+  }
+
+  // A list of list items: Home and End reach the first and the last line, and only the list with
+  // the focus has a focused line.
+  void listsAreListsOfItems() {
+    OpenForm1 form;
+    QVERIFY(form.active());
+    CalculateWorkedPartition(*form);
+    auto& results = Find<QAbstractItemView>(*form, "List2");
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&results);
+    QCOMPARE(list->childCount(), int(WorkedPartitionBlock.size()));
+    QCOMPARE(list->child(0)->role(), QAccessible::ListItem);
+    QCOMPARE(Spoken(*list->child(8), QAccessible::Name), QString("Загуби:  102 W"));
+    results.setFocus();
+    QTest::keyClick(&results, Qt::Key_End);
+    QCOMPARE(results.currentIndex().row(), 8);
+    QVERIFY(list->child(8)->state().focused);
+    QTest::keyClick(&results, Qt::Key_Home);
+    QCOMPARE(results.currentIndex().row(), 0);
+    QTest::keyClick(&results, Qt::Key_Down);
+    Find(*form, "Command2").setFocus();
+    for (int row = 0; row < list->childCount(); ++row) {
+      QVERIFY2(!list->child(row)->state().focused, qPrintable(QString::number(row)));
+    }
+    results.setFocus();
+    QCOMPARE(results.currentIndex().row(), 1);
+    QVERIFY(list->child(1)->state().focused);
   }
 
   void catalogueListIsOutOfTheTree() {

@@ -166,8 +166,8 @@ class ListBoxTest : public QObject {
     QStringListModel model({"Загуби:  102 W"});
     list.setModel(&model);
     view.Lines().Append(Lines{u"Загуби:  102 W", u" "});
-    QCOMPARE(view.rowHeight(0), list.sizeHintForRow(0));
-    QCOMPARE(view.rowHeight(1), list.sizeHintForRow(0));
+    QCOMPARE(view.visualRect(view.Lines().index(0)).height(), list.sizeHintForRow(0));
+    QCOMPARE(view.visualRect(view.Lines().index(1)).height(), list.sizeHintForRow(0));
   }
 };
 
