@@ -24,6 +24,12 @@ thickness in centimetres. The program works out the partition's heat-transfer
 coefficient U and the power that escapes through it at the given inside and
 outside temperatures, and adds up the losses of all partitions in kilowatts.
 
-The window is in Bulgarian. The program reads and writes no files.")
+The window is in Bulgarian. The program writes the results it prints, to a
+printer or to a PDF file, and keeps a building's partitions in building files
+(.brevando), which it reads back.")
+# The window draws Cyrillic text in the first of these families the system has; Qt's own dialogs
+# speak Bulgarian with Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core | fonts-liberation2 | fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 
 include(CPack)

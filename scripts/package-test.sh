@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the Debian package with cpack, installs it (with apt-get as root, which runs dpkg -i and
+# Builds the Debian package with cpack, checks it with lintian, installs it (with apt-get as root, which runs dpkg -i and
 # fetches any missing dependency; otherwise unpacked with dpkg -x into a scratch root), starts the
 # installed program on a virtual X screen, waits for its window to be mapped and checks that its
 # window class is the one the desktop entry names; then removes the package again.
@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 # shellcheck source=scripts/on-screen.sh
 source scripts/on-screen.sh
 
-scripts/setup.sh dpkg-dev xdotool x11-utils
+scripts/setup.sh dpkg-dev xdotool x11-utils lintian
 cmake --preset default >/dev/null
 cmake --build --preset default --target brevando
 
@@ -24,6 +24,15 @@ echo "Depends: $depends"
   echo "FAIL: the package does not depend on Qt Widgets and Qt Print Support" >&2
   exit 1
 }
+
+# Debian's checker, at its most demanding: any error or warning fails the test.
+findings=$(lintian --pedantic -I -E "$package" 2>/dev/null) || true
+[[ -z $findings ]] || echo "$findings"
+if grep -q '^[EW]: ' <<<"$findings"; then
+  echo "FAIL: lintian reports errors or warnings" >&2
+  exit 1
+fi
+echo "lintian: no errors, no warnings"
 
 scratch=$(mktemp -d)
 if [[ $(id -u) -eq 0 ]]; then

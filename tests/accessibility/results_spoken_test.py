@@ -51,7 +51,7 @@ def pump(seconds):
         time.sleep(0.01)
 
 
-HEARD = []
+HEARD = []  # every event heard, shown when a step fails
 
 
 def until(condition, what):
