@@ -11,8 +11,8 @@ void CopyRole(QPalette& palette, QPalette::ColorRole to, QPalette::ColorRole fro
   }
 }
 
-// A title-bar colour as text on the window: the palette's colour of that role, darkened (or, on a
-// dark theme, lightened) in its own hue until it reads against the window's background.
+// A colour as text on the window: the palette's colour of that role, darkened (or, on a dark
+// theme, lightened) in its own hue until it reads against the window's background.
 void SetReadableText(QPalette& palette, QPalette::ColorRole from) {
   for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     palette.setColor(
@@ -36,7 +36,9 @@ QPalette PaletteFor(ColourRole role, const QPalette& window) {
       SetReadableText(palette, QPalette::Dark);
       break;
     case ColourRole::Red:
+      // Red, in the shade of its hue that reads on the window, as the title-bar colours.
       palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+      SetReadableText(palette, QPalette::WindowText);
       break;
     case ColourRole::ButtonFace:
       CopyRole(palette, QPalette::Base, QPalette::Button);

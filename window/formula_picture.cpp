@@ -2,9 +2,13 @@
 
 #include <QPainter>
 
+#include "readable_colour.h"
+
 namespace brevando {
 
 constexpr int FocusMarkWidth = 2;
+// The light window the formulas were drawn for, in black on a transparent ground.
+constexpr QColor Card(0xEF, 0xEF, 0xEF);
 
 FormulaPicture::FormulaPicture(QWidget* parent) : QLabel(parent) {
   setPixmap(QPixmap(QStringLiteral(":/formula.gif")));
@@ -20,6 +24,11 @@ void FormulaPicture::paintEvent(QPaintEvent*) {
     sharp_.setDevicePixelRatio(2);
   }
   QPainter painter(this);
+  const QColor window = palette().color(QPalette::Window);
+  // On a dark window the black formulas stand on a card of their own.
+  if (ContrastRatio(window, Qt::black) < ContrastRatio(window, Qt::white)) {
+    painter.fillRect(rect(), Card);
+  }
   if (dense) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(QRect(QPoint(0, 0), pixmap().size()), sharp_);

@@ -277,12 +277,12 @@ class ControlsTest : public QObject {
   }
 
   // What the eye sees: text pixels in the colour of the control's role, and never a frame's
-  // caption colour on a control inside it. The title-bar colours are shown in the shade of their
-  // hue that reads at 4.5:1 against the window.
+  // caption colour on a control inside it. The title-bar colours and the red of the note are shown
+  // in the shade of their hue that reads at 4.5:1 against the window.
   void textColours_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPalette::ColorRole>("role");
-    QTest::addColumn<QColor>("fixed");  // used when role is NoRole
+    QTest::addColumn<QColor>("fixed");  // the hue when role is NoRole
     Row("Frame1", "Frame1", QPalette::Highlight, QColor());
     Row("Frame2", "Frame2", QPalette::Highlight, QColor());
     Row("Frame3", "Frame3", QPalette::Highlight, QColor());
@@ -304,14 +304,15 @@ class ControlsTest : public QObject {
     const QPalette window = QApplication::palette();
     const QColor background = window.color(QPalette::Window);
     const bool title_bar = role == QPalette::Highlight || role == QPalette::Dark;
-    const QColor expected = role == QPalette::NoRole ? fixed
+    const bool shaded = title_bar || role == QPalette::NoRole;
+    const QColor expected = role == QPalette::NoRole ? ReadableOn(fixed, background)
                             : title_bar              ? ReadableOn(window.color(role), background)
                                                      : window.color(role);
     QWidget& control = Find(*form, name);
     const QImage image = control.grab(QRect(0, 0, control.width(), 20)).toImage();
     const QColor ink = StrongestInk(image, background);
     QVERIFY2(ColourDistance(ink, expected) < 40 * 40, qPrintable(ink.name()));
-    if (title_bar) {
+    if (shaded) {
       const QColor text = control.palette().color(QPalette::WindowText);
       QVERIFY2(ContrastRatio(text, background) >= ReadableContrast, qPrintable(text.name()));
     }
