@@ -161,7 +161,9 @@ def main():
         words = " ".join(node.get_name() for node in descendants(alert))
         assert "'Един' слой от преградата!" in words, words
         print(f"warning box: {words}")
-        Atspi.Action.do_action(named(alert, Atspi.Role.PUSH_BUTTON, "OK"), 0)
+        buttons = [node for node in descendants(alert) if node.get_role() == Atspi.Role.PUSH_BUTTON]
+        assert len(buttons) == 1, f"{len(buttons)} buttons in the warning box"
+        Atspi.Action.do_action(buttons[0], 0)
     finally:
         process.terminate()
         process.wait(timeout=TIMEOUT)
