@@ -4,11 +4,16 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,6 +21,7 @@
 #include "form1.h"
 #include "key_press_hook.h"
 #include "number_text.h"
+#include "peak_heap.h"
 
 namespace brevando::bench {
 namespace {
@@ -117,6 +123,48 @@ void AddMemoryRow(Form1& form, int blocks) {
   QApplication::processEvents();
 }
 
+QStringList BlockLines(int blocks) {
+  QStringList lines;
+  for (int block = 0; block < blocks; ++block) {
+    for (std::u16string_view line : Block) {
+      lines << QString::fromUtf16(line.data(), static_cast<qsizetype>(line.size()));
+    }
+  }
+  return lines;
+}
+
+// "Копирай" of the results list with no line selected, as the user triggers it.
+QAction& CopyCommand(Form1& form) {
+  for (QAction* action : Find<QWidget>(form, "List2").actions()) {
+    if (action->text() == QStringLiteral("Копирай")) return *action;
+  }
+  throw std::logic_error("no copy command");
+}
+
+void CopyFromTheWindow(benchmark::State& state, QAction& copy) {
+  for (auto _ : state) copy.trigger();
+}
+
+// The floor: the same lines, held as strings beforehand, joined into one text and set on the
+// clipboard.
+void CopyJoinedLines(benchmark::State& state, const QStringList& lines) {
+  for (auto _ : state) QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+}
+
+void AddCopyMemoryRow(Form1& form, int blocks) {
+  FillResults(form, blocks);
+  QAction& copy = CopyCommand(form);
+  const QStringList lines = BlockLines(blocks);
+  QGuiApplication::clipboard()->clear();
+  const std::size_t program = PeakHeap([&copy] { copy.trigger(); });
+  QGuiApplication::clipboard()->clear();
+  const std::size_t floor =
+      PeakHeap([&lines] { QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n'))); });
+  QGuiApplication::clipboard()->clear();
+  AddMeasuredRow("copy, " + std::to_string(blocks) + " blocks: peak heap", "B",
+                 static_cast<double>(program), static_cast<double>(floor), 2);
+}
+
 // A key the size rule rejects, typed into a field of 100,000 digits; the floor is a field of the
 // same text in the same window behind a hook whose handler rejects the key without looking at the
 // field.
@@ -154,6 +202,18 @@ int main(int argc, char** argv) {
         "Command2_Click, " + std::to_string(blocks) + " blocks, List2 against a vector", 2,
         [&form, blocks](benchmark::State& state) { SumOnTheWindow(state, form, blocks); },
         [blocks](benchmark::State& state) { SumOverAVector(state, blocks); }, 20);
+  }
+  for (int blocks : {10'000, 100'000}) AddCopyMemoryRow(form, blocks);
+  // Each copy variant fills the list for its own size first: the variants run interleaved.
+  for (int blocks : {10'000, 100'000}) {
+    auto lines = std::make_shared<QStringList>(BlockLines(blocks));
+    AddPair(
+        "copy, " + std::to_string(blocks) + " blocks, List2 against joined strings", 2,
+        [&form, blocks](benchmark::State& state) {
+          FillResults(form, blocks);
+          CopyFromTheWindow(state, CopyCommand(form));
+        },
+        [lines](benchmark::State& state) { CopyJoinedLines(state, *lines); }, 20);
   }
   const std::string sum = "Command2_Click, ";
   const std::string large = "100000 blocks, List2 against a vector";
