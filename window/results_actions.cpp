@@ -4,6 +4,8 @@
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 
+#include "about.h"
+
 namespace brevando {
 
 ResultsActions::ResultsActions(QAbstractItemView& list)
@@ -22,6 +24,11 @@ ResultsActions::ResultsActions(QAbstractItemView& list)
   Add(Command::SaveAs, QStringLiteral("Запази като..."),
       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), Qt::WindowShortcut);
   Add(Command::Open, QStringLiteral("Отвори..."), QKeySequence::Open, Qt::WindowShortcut);
+  AddSeparator();
+  connect(&Add(Command::AboutProgram, QStringLiteral("За програмата..."), {}, Qt::WidgetShortcut),
+          &QAction::triggered, this, [&list] { ShowAboutProgram(list.window()); });
+  connect(&Add(Command::AboutQt, QStringLiteral("За Qt..."), {}, Qt::WidgetShortcut),
+          &QAction::triggered, this, [&list] { ShowAboutQt(list.window()); });
 
   QAbstractItemModel& lines = *list.model();
   for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {

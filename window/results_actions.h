@@ -13,12 +13,13 @@ namespace brevando {
 
 // The commands of the results list, each one lasting action: in the list's context menu, in that
 // order, and reached by its shortcut. The copy and remove keys work while the list has the focus,
-// the file keys anywhere in the window. Whoever owns the results connects their triggered().
+// the file keys anywhere in the window. Whoever owns the results connects their triggered(); the
+// two About boxes, which need nothing of the results, are shown by the actions themselves.
 class ResultsActions : public QObject {
   Q_OBJECT
 
  public:
-  enum class Command { Details, Copy, Print, Remove, Save, SaveAs, Open };
+  enum class Command { Details, Copy, Print, Remove, Save, SaveAs, Open, AboutProgram, AboutQt };
 
   explicit ResultsActions(QAbstractItemView& list);
 
@@ -39,7 +40,7 @@ class ResultsActions : public QObject {
   // Read by themselves: their signals may come while the list is being destroyed.
   QPointer<QAbstractItemModel> lines_;
   QPointer<QItemSelectionModel> selection_;
-  std::array<QAction*, 7> actions_{};
+  std::array<QAction*, 9> actions_{};
 };
 
 }  // namespace brevando

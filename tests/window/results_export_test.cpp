@@ -103,9 +103,19 @@ class ResultsFrame {
 };
 
 // Separators have no text.
-const QStringList MenuCommands = {
-    "Подробно...",         "", "Копирай",   "Печат...",       "",
-    "Премахни преградата", "", "Запази...", "Запази като...", "Отвори..."};
+const QStringList MenuCommands = {"Подробно...",
+                                  "",
+                                  "Копирай",
+                                  "Печат...",
+                                  "",
+                                  "Премахни преградата",
+                                  "",
+                                  "Запази...",
+                                  "Запази като...",
+                                  "Отвори...",
+                                  "",
+                                  "За програмата...",
+                                  "За Qt..."};
 
 struct MenuSeen {
   QStringList commands;
