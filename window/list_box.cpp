@@ -12,6 +12,7 @@
 #include <QStyleOptionViewItem>
 
 #include <algorithm>
+#include <cmath>
 
 #include "qt_text.h"
 
@@ -210,6 +211,7 @@ void ListBoxView::selectionChanged(const QItemSelection& selected,
 // no font for it.
 bool ListBoxView::event(QEvent* event) {
   if (event->type() == QEvent::Polish) FitRowHeight();
+  if (event->type() == QEvent::Show) KeepBottomEdge();
   return QListView::event(event);
 }
 
@@ -261,6 +263,19 @@ void ListBoxView::paintEvent(QPaintEvent* event) {
     mark.backgroundColor = palette().color(QPalette::Base);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
   }
+}
+
+void ListBoxView::resizeEvent(QResizeEvent* event) {
+  QListView::resizeEvent(event);
+  KeepBottomEdge();
+}
+
+// On a screen of a fractional scale (1.5) the frame's bottom line may fall on half a pixel, which
+// the viewport's last pixel row then covers: the viewport stops one unit short of it there.
+void ListBoxView::KeepBottomEdge() {
+  const qreal bottom = (height() - frameWidth()) * devicePixelRatioF();
+  const int margin = bottom == std::floor(bottom) ? 0 : 1;
+  if (viewportMargins().bottom() != margin) setViewportMargins(0, 0, 0, margin);
 }
 
 std::pair<int, int> ListBoxView::RowsIn(int top, int bottom) const {

@@ -66,6 +66,7 @@ class ListBoxView final : public QListView {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void updateGeometries() override;
   int horizontalOffset() const override;
   int verticalOffset() const override;
@@ -77,6 +78,7 @@ class ListBoxView final : public QListView {
 
  private:
   void FitRowHeight();
+  void KeepBottomEdge();
   // The rows a band of the viewport shows, clamped to the lines there are; first > last for none.
   std::pair<int, int> RowsIn(int top, int bottom) const;
   QRect RowsRect(int first, int last) const;

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <cmath>
 
 namespace brevando {
 
@@ -59,13 +62,43 @@ void ScrollingContent::FollowScreen() {
   }
 }
 
+namespace {
+
+// The screen's free area in whole pixels of the screen. Its size in the window's units is rounded
+// from the pixels, at a fractional scale (1.5) sometimes upwards: a window that wide would stand
+// one pixel beyond the screen.
+QSize FreeArea(const QScreen& screen) {
+  const QSize free = screen.availableGeometry().size();
+  const qreal ratio = screen.devicePixelRatio();
+  const auto whole = [ratio](int units) {
+    const qreal pixels = units * ratio;
+    return pixels == std::floor(pixels) ? units : units - 1;
+  };
+  return {whole(free.width()), whole(free.height())};
+}
+
+}  // namespace
+
+// As large as the content where the screen has room; where it has not, the content scrolls, and
+// the scroll bar it needs is added to the other side where the screen has room for that, so that
+// content too high for the screen scrolls only upwards and downwards.
 void ScrollingContent::FitWindow() {
   QScreen* screen = window_.screen();
   disconnect(screen_area_);
   screen_area_ =
       connect(screen, &QScreen::availableGeometryChanged, this, &ScrollingContent::FitWindow);
   const QSize frame = window_.frameGeometry().size() - window_.geometry().size();
-  window_.setFixedSize(content_size_.boundedTo(screen->availableGeometry().size() - frame));
+  const QSize room = FreeArea(*screen) - frame;
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+  bool high = false;
+  bool wide = false;
+  // Twice: a bar for one side may make the other side need one.
+  for (int pass = 0; pass < 2; ++pass) {
+    high = content_size_.height() + (wide ? bar : 0) > room.height();
+    wide = content_size_.width() + (high ? bar : 0) > room.width();
+  }
+  const QSize wanted = content_size_ + QSize(high ? bar : 0, wide ? bar : 0);
+  window_.setFixedSize(wanted.boundedTo(room));
 }
 
 void ScrollingContent::ShowFocus(QWidget* focus) {

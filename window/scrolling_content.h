@@ -8,8 +8,10 @@ namespace brevando {
 
 // The window's content, laid out in fixed pixels. On a screen whose available area holds the
 // content, the window is exactly the content's size and nothing scrolls. On a smaller one the
-// window shrinks to the available area and the content scrolls, following the focus, so that
-// every control can still be reached. Either way the user cannot resize the window.
+// window shrinks to the available area, in whole pixels of the screen, and the content scrolls,
+// following the focus, so that every control can still be reached; where only the height is
+// short, the window widens by the vertical scroll bar if the screen has room, and nothing scrolls
+// sideways. Either way the user cannot resize the window.
 class ScrollingContent : public QScrollArea {
  public:
   ScrollingContent(QWidget& window, QSize content_size);

@@ -1,6 +1,8 @@
 // The window on the screen at hand: exactly its content's size where the screen holds it, and
 // scrolling to every control where it does not. SCREEN says which the test runs on: "large" (the
-// offscreen platform at scale 1) or "small" (Xvfb at 1024x600 with QT_SCALE_FACTOR=1.5).
+// offscreen platform at scale 1), "small" (Xvfb at 1024x600 with QT_SCALE_FACTOR=1.5, too
+// narrow and too low) or "low" (1366x768 at 1.5, too low only); SCREEN_PIXELS gives an Xvfb
+// screen's size in its own pixels.
 
 #include <QLineEdit>
 #include <QScreen>
@@ -34,7 +36,17 @@ struct FittedWindow {
 };
 
 bool SmallScreen() {
+  return qEnvironmentVariable("SCREEN") != "large";
+}
+
+// Which scroll bars the window shows on the screen the test runs on.
+bool ScrollsSideways() {
   return qEnvironmentVariable("SCREEN") == "small";
+}
+
+QSize ScreenPixels() {
+  const QStringList size = qEnvironmentVariable("SCREEN_PIXELS").split('x');
+  return size.size() == 2 ? QSize(size[0].toInt(), size[1].toInt()) : QSize();
 }
 
 bool WhollyInView(const QScrollArea& area, const QWidget& control) {
@@ -67,14 +79,23 @@ class ScrollingContentTest : public QObject {
     FittedWindow fitted;
     QVERIFY(QTest::qWaitForWindowExposed(&fitted.window));
     const QSize available = fitted.window.screen()->availableGeometry().size();
-    const QSize expected = SmallScreen() ? ContentSize.boundedTo(available) : ContentSize;
+    const int bar = fitted.area->verticalScrollBar()->sizeHint().width();
+    QSize expected = ContentSize;
+    if (SmallScreen()) {
+      expected =
+          ScrollsSideways() ? available : QSize(ContentSize.width() + bar, available.height());
+    }
+    // Within the screen's own pixels, which the size in the window's units may round beyond.
+    if (const QSize pixels = ScreenPixels(); pixels.isValid()) {
+      const qreal ratio = fitted.window.devicePixelRatio();
+      expected.setWidth(std::min(expected.width(), int(pixels.width() / ratio)));
+      expected.setHeight(std::min(expected.height(), int(pixels.height() / ratio)));
+    }
     QTRY_COMPARE(fitted.window.size(), expected);
     QCOMPARE(fitted.window.minimumSize(), expected);
     QCOMPARE(fitted.window.maximumSize(), expected);
-    QCOMPARE(fitted.area->horizontalScrollBar()->isVisible(),
-             SmallScreen() && available.width() < ContentSize.width());
-    QCOMPARE(fitted.area->verticalScrollBar()->isVisible(),
-             SmallScreen() && available.height() < ContentSize.height());
+    QCOMPARE(fitted.area->horizontalScrollBar()->isVisible(), ScrollsSideways());
+    QCOMPARE(fitted.area->verticalScrollBar()->isVisible(), SmallScreen());
   }
 
   // Tab and Shift+Tab, and a field given the focus by the program, bring each into view.
