@@ -109,6 +109,32 @@ class ListBoxTest : public QObject {
     QCOMPARE(form.ListCount(ListBox::List2), 5 + 2 * 3);
   }
 
+  // The frame's four lines at the scale the test runs at (QT_SCALE_FACTOR): at 1.5 the bottom line
+  // of List2's frame falls on half a pixel, where the rows' last pixel row once covered it.
+  void frameIsWholeOnEverySide() {
+    QWidget window;
+    window.resize(400, 500);
+    ListBoxView view(&window);
+    view.setGeometry(16, 48, 289, 394);  // List2's place and size
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage image = view.grab().toImage();
+    const int inside = image.pixelColor(image.width() / 2, image.height() / 2).value();
+    // A pixel of the frame's line among the outermost three of a side.
+    const auto lined = [&image, inside](QPoint from, QPoint step) {
+      for (int pixel = 0; pixel < 3; ++pixel) {
+        if (image.pixelColor(from + pixel * step).value() < inside - 30) return true;
+      }
+      return false;
+    };
+    const int w = image.width();
+    const int h = image.height();
+    QVERIFY(lined({w / 2, 0}, {0, 1}));
+    QVERIFY(lined({w / 2, h - 1}, {0, -1}));
+    QVERIFY(lined({0, h / 2}, {1, 0}));
+    QVERIFY(lined({w - 1, h / 2}, {-1, 0}));
+  }
+
   // A click selects the one line clicked and Ctrl+click deselects it; a line wider than the list
   // brings no horizontal scroll bar; Tab goes on to the next control, not to the next line.
   void viewBehavesAsAListBox() {
