@@ -164,6 +164,9 @@ def main():
         buttons = [node for node in descendants(alert) if node.get_role() == Atspi.Role.PUSH_BUTTON]
         assert len(buttons) == 1, f"{len(buttons)} buttons in the warning box"
         Atspi.Action.do_action(buttons[0], 0)
+        # A screen reader beside the test (scripts/screen-reader.sh) asks the program about the
+        # last events after they came; the program stays for it this many seconds.
+        pump(float(os.environ.get("BREVANDO_LINGER", "0")))
     finally:
         process.terminate()
         process.wait(timeout=TIMEOUT)
