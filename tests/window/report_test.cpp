@@ -105,6 +105,40 @@ class ReportTest : public QObject {
     QCOMPARE(PageLines(pdf, 1), expected);
   }
 
+  // The title in bold, taller than the lines under it and with more room under it than between
+  // them.
+  void titleStandsApart() {
+    QTemporaryDir dir;
+    const QString pdf = KeptOr(dir, "title.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    PdfPrinter(printer, pdf);
+    QVERIFY(PrintReport(WorkedBuilding(), printer, nullptr, Day));
+#ifdef Q_OS_WIN
+    QSKIP("poppler's tools, which read the report back, run on Linux only");
+#endif
+    QVERIFY(Run("pdffonts", {pdf}).contains(QRegularExpression("-Bold\\s")));
+    // The top and bottom of the first lines on the page, from their words' boxes.
+    QList<std::pair<double, double>> lines;
+    static const QRegularExpression Word(
+        R"re(<word xMin="\S+" yMin="(\S+)" xMax="\S+" yMax="(\S+)">)re");
+    for (const QRegularExpressionMatch& word :
+         Word.globalMatch(Run("pdftotext", {"-bbox", "-l", "1", pdf, "-"}))) {
+      const std::pair<double, double> box{word.captured(1).toDouble(), word.captured(2).toDouble()};
+      if (lines.isEmpty() || lines.last().first != box.first) lines << box;
+      if (lines.size() == 3) break;
+    }
+    QCOMPARE(lines.size(), 3);
+    const double title_height = lines[0].second - lines[0].first;
+    const double line_height = lines[1].second - lines[1].first;
+    const double under_title = lines[1].first - lines[0].second;
+    const double between_lines = lines[2].first - lines[1].second;
+    QVERIFY2(title_height > line_height * 1.3, qPrintable(QString::number(title_height)));
+    QVERIFY2(
+        under_title > between_lines,
+        qPrintable(
+            QString("%1 under the title, %2 between lines").arg(under_title).arg(between_lines)));
+  }
+
   // Every page numbered of all; each row of each table whole on one line of one page, and a
   // table going on over a page under its header again.
   void hundredPartitions() {
