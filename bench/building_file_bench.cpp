@@ -24,6 +24,7 @@
 #include "form1.h"
 #include "large_building.h"
 #include "layer_register.h"
+#include "offscreen.h"
 #include "partition.h"
 #include "qt_text.h"
 
@@ -130,11 +131,10 @@ void OpenFloor(benchmark::State& state, const Prepared& prepared, const QString&
 int main(int argc, char** argv) {
   using namespace brevando;
   using namespace brevando::bench;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  ChooseOffscreen();
   QApplication application(argc, argv);
   Form1 form;
-  form.show();
-  QApplication::processEvents();
+  ShowAndSettle(form);
 
   const std::vector<PartitionInput> inputs = testing::LargeBuilding(Partitions, Layers);
   testing::FakeWindow shown;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "figure_table.h"
+#include "offscreen.h"
 #include "partition_details.h"
 #include "partition_sheet.h"
 #include "report.h"
@@ -57,7 +58,7 @@ void PrintToPdf(benchmark::State& state, const Building& building, const QString
 int main(int argc, char** argv) {
   using namespace brevando;
   using namespace brevando::bench;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  ChooseOffscreen();
   QApplication application(argc, argv);
 
   const Building layered = testing::BuildingOf({testing::ManyLayeredInput(MaxLayers)});

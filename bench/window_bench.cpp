@@ -21,6 +21,7 @@
 #include "form1.h"
 #include "key_press_hook.h"
 #include "number_text.h"
+#include "offscreen.h"
 #include "peak_heap.h"
 
 namespace brevando::bench {
@@ -181,11 +182,10 @@ void TypeRejectedKey(benchmark::State& state, QLineEdit& edit) {
 int main(int argc, char** argv) {
   using namespace brevando;
   using namespace brevando::bench;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  ChooseOffscreen();
   QApplication application(argc, argv);
   Form1 form;
-  form.show();
-  QApplication::processEvents();
+  ShowAndSettle(form);
 
   AddMemoryRow(form, 100'000);
 
