@@ -66,8 +66,14 @@ inline double ExpectedDecimal(std::u16string_view s) {
     while (j < s.size() && IsDecimalDigit(s[j])) exponent += static_cast<char>(s[j++]);
     if (j > first_digit) ascii += exponent;
   }
+  // In the C locale whatever locale the test's application set.
+#ifdef _WIN32
+  static const _locale_t c_locale = _create_locale(LC_ALL, "C");
+  return _strtod_l(ascii.c_str(), nullptr, c_locale);
+#else
   static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
   return strtod_l(ascii.c_str(), nullptr, c_locale);
+#endif
 }
 
 // ParseNumber by the rules, for any text.
