@@ -3,10 +3,10 @@
 #   formula.gif, formula@2x.gif  the formulas panel, and the same at twice the
 #                                size for screens of high pixel density
 #   icon.png                     the window icon, 57 x 57 in 16 colours
-#   icon.ico                     the same picture as the icon of the program
-#                                file on Windows
 #   icon.svg, icon-N.png         the program's icon in the desktop's icon
 #                                theme: scalable, and N x N for N = 16 to 256
+#   icon.ico                     the icon of the program file on Windows, in the
+#                                sizes Explorer and the task bar ask for
 #
 # Needs these Debian 12 packages:
 #   imagemagick       (/usr/bin/convert, ImageMagick 6 with FreeType)
@@ -181,7 +181,7 @@ finish_line 162
       "$OUT/formula@2x.gif"
 
 # ---------------------------------------------------------------------------
-# icon.png, icon.ico: a disc of six equal sectors, alternately black and
+# icon.png: a disc of six equal sectors, alternately black and
 # yellow, transparent around it
 # ---------------------------------------------------------------------------
 # Each pixel is sampled 16 x 16 times and its colour picked from a fixed
@@ -214,12 +214,8 @@ awk -v n=57 -v yellow="255 210 0" 'BEGIN {
 "$IM" "$TMP/icon.txt" -define png:exclude-chunks=date,time,bKGD,gAMA,cHRM \
       "$OUT/icon.png"
 
-# The .ico keeps full alpha (32 bits a pixel); nothing in the build reads it yet: it is the icon
-# of the program file on Windows.
-"$IM" "$OUT/icon.png" -type TrueColorAlpha "$OUT/icon.ico"
-
 # ---------------------------------------------------------------------------
-# icon.svg, icon-N.png: the same disc for the desktop's icon theme, drawn as
+# icon.svg, icon-N.png, icon.ico: the same disc for the desktop's icon theme, drawn as
 # six exact sectors on a 256-unit square and rendered at each theme size
 # ---------------------------------------------------------------------------
 awk -v yellow="#ffd200" 'BEGIN {
@@ -238,3 +234,7 @@ for size in 16 22 24 32 48 64 128 256; do
   rsvg-convert --width "$size" --height "$size" "$OUT/icon.svg" \
       --output "$OUT/icon-$size.png"
 done
+
+# The program file's icon: the theme pictures at 16 to 64 pixels in full alpha (32 bits a pixel),
+# and 256 pixels as PNG inside the .ico, as Windows reads it.
+"$IM" "$OUT"/icon-{16,24,32,48,64,256}.png -type TrueColorAlpha "$OUT/icon.ico"
