@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds a static Qt for 64-bit Windows (mingw-w64) from the Debian source of exactly the installed
 # qt6-base-dev, so that Debian's own moc, rcc and uic serve as its host tools. The installed prefix
-# is kept under the cache folder, keyed by the Qt version and the configure options, and reused when
-# present; the build tree is deleted. Prints the prefix on its last line.
+# is kept under the cache folder, keyed by the Qt version, the configure options and what is kept
+# beside Qt, and reused when present; the build tree is deleted, after the attributions of the
+# third-party code that went into the libraries are kept in PREFIX/attributions
+# (scripts/windows/qt_attributions.py). Prints the prefix on its last line.
 #   scripts/windows/static-qt.sh CACHE_DIR
 # BREVANDO_JOBS sets the number of compile jobs (default: all cores).
 set -euo pipefail
@@ -50,6 +52,7 @@ version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 key=$({
   printf '%s\n' "${qt_options[@]}"
   x86_64-w64-mingw32-g++-posix -dumpfullversion
+  cat "$repo/scripts/windows/qt_attributions.py"
 } | sha256sum | cut -c1-10)
 prefix=$cache_dir/qt-$version-mingw-$key
 # Qt is installed where it stays, since it keeps its prefix; the mark tells a finished install.
@@ -106,6 +109,7 @@ build() {
     -DCMAKE_INSTALL_PREFIX="$prefix" "${qt_options[@]}"
   nice -n 10 cmake --build build --parallel "$jobs"
   cmake --install build
+  python3 "$repo/scripts/windows/qt_attributions.py" "${source[0]}" build "$prefix/attributions"
 }
 
 start=$SECONDS
