@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Builds Brevando for 64-bit Windows on Debian 12 and packs it for users, as
-# build/windows/brevando-VERSION-windows-x86_64.zip: brevando.exe, the licence and a README.
-# As root it first installs the mingw-w64 cross compilers and wine, and builds once a static Qt from
-# Debian's own Qt source into a cache folder outside the clone (BREVANDO_CACHE_DIR, by default
-# /var/cache/brevando), which later runs reuse. Then it runs the model and window tests under wine
-# and starts the packed program under wine on a virtual X screen, entering one partition.
+# build/windows/brevando-VERSION-windows-x86_64.zip and brevando-VERSION-setup-x86_64.exe (NSIS):
+# brevando.exe, the licences it owes and a README.
+# As root it first installs the mingw-w64 cross compilers, wine and NSIS, and builds once a static
+# Qt from Debian's own Qt source into a cache folder outside the clone (BREVANDO_CACHE_DIR, by
+# default /var/cache/brevando), which later runs reuse. Then it runs the model and window tests
+# under wine, checks the program file's imports and resources, starts the packed program under wine
+# on a virtual X screen and checks what its results list shows against the Linux program
+# (scripts/windows/smoke-test.sh), and installs, uses and uninstalls the installer silently in a
+# fresh wine prefix (scripts/windows/installer-test.sh).
 #   scripts/build-windows.sh [--no-tests] [--screenshot]
-# --no-tests builds and packs brevando.exe only; --screenshot saves the window, as the smoke test
-# leaves it, as docs/screenshot-windows.png. BREVANDO_JOBS limits the compile jobs.
+# --no-tests builds and packs only; --screenshot saves the window, as the smoke test leaves it
+# after the worked partition, as docs/screenshot-windows.png. BREVANDO_JOBS limits the compile
+# jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,7 +27,7 @@ done
 
 start=$SECONDS
 scripts/setup.sh gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix wine64 dpkg-dev xz-utils \
-  zip unzip xdotool imagemagick
+  zip unzip xdotool imagemagick xclip nsis icoutils python3
 
 qt_prefix=$(scripts/windows/static-qt.sh "${BREVANDO_CACHE_DIR:-/var/cache/brevando}" | tail -n 1)
 
@@ -46,20 +51,31 @@ if ((tests)); then
   ctest --preset windows ${BREVANDO_JOBS:+-j"$BREVANDO_JOBS"} || failed="the tests under wine"
   /usr/lib/wine/wineserver -k
 else
-  cmake --build --preset windows "${parallel[@]}" --target brevando
+  cmake --build --preset windows "${parallel[@]}" --target brevando brevando_notices
 fi
 
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 scripts/windows/check-imports.sh "$exe"
-zip=$(scripts/windows/pack.sh "$build")
+scripts/windows/check-resources.sh "$exe" "$version"
+packed=$(scripts/windows/pack.sh "$build") # the zip's path, then the installer's
+zip=${packed%%$'\n'*} setup=${packed#*$'\n'}
 
 if ((tests)); then
+  # The Linux program, which the smoke test drives with the same keys for its expected lines.
+  cmake --preset default >/dev/null
+  cmake --build --preset default "${parallel[@]}" --target brevando
   # The program as shipped: out of the zip.
   rm -rf "$build/shipped"
   unzip -q "$zip" -d "$build/shipped"
   WINEPREFIX=$PWD/$build/wine-desktop WINEDEBUG=-all \
-    scripts/windows/smoke-test.sh "$build/shipped/brevando.exe" "$screenshot"
+    scripts/windows/smoke-test.sh "$build/shipped/brevando.exe" "$screenshot" \
+    build/default/app/brevando || failed+="${failed:+, }the smoke test"
+  WINEPREFIX=$PWD/$build/wine-install WINEDEBUG=-all \
+    scripts/windows/installer-test.sh "$setup" "$build/zip" "$version" ||
+    failed+="${failed:+, }the installer test"
 fi
-echo "Windows build done in $((SECONDS - start)) s: $zip ($(stat -c %s "$exe") bytes of brevando.exe)"
+echo "Windows build done in $((SECONDS - start)) s: $zip, $setup" \
+  "($(stat -c %s "$exe") bytes of brevando.exe, $(stat -c %s "$setup") of the installer)"
 if [[ -n $failed ]]; then
   echo "Failed: $failed" >&2
   exit 1

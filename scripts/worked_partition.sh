@@ -1,8 +1,26 @@
 # shellcheck shell=bash
-# Sourced by the scripts that drive a real window with xdotool: enters the worked partition as a
-# user would (5 by 2.5 m, 25 cm "Азбестов картон" and 10 cm "Вата"), calculates it and sums the
-# losses. Needs X and Y, the client area's corner on screen; SCALE (the scale factor), PAUSE (after
-# each action, seconds), TYPE_DELAY and KEY_DELAY (between keys, ms) may be set.
+# Sourced by the scripts that drive a real window with xdotool: waits for the window; enters the
+# worked partition as a user would (5 by 2.5 m, 25 cm "Азбестов картон" and 10 cm "Вата"),
+# calculates it and sums the losses; enters one partition of each material; copies the results list
+# to the clipboard and prints it. All but find_window need X and Y, the client area's corner on
+# screen, which find_window sets; SCALE (the scale factor), PAUSE (after each action, seconds),
+# TYPE_DELAY and KEY_DELAY (between keys, ms) may be set.
+
+# Centres of the controls, from the layout; the scripts that source this file click them too.
+# shellcheck disable=SC2034
+TEXT1=(92 217) TEXT2=(300 217) TEXT3=(92 297) COMBO1=(150 268)
+COMMAND4=(344 332) COMMAND1=(344 524) COMMAND2=(484 476) COMMAND3=(684 476)
+LIST2_TOP_LINE=(570 56)
+
+# Waits for the program's window and sets window, and X and Y, its client area's corner.
+find_window() { # find_window SECONDS PROGRAM
+  if ! window=$(timeout "$1" xdotool search --sync --onlyvisible --name '^ Brevando$' | head -n 1); then
+    echo "The window of $2 did not show within $1 s" >&2
+    exit 1
+  fi
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  sleep 1
+}
 
 # Clicks at a point given in the window's own units (the pixels of scale 1).
 click() {
@@ -22,22 +40,52 @@ press() {
 }
 
 enter_worked_partition() {
-  # Centres of the controls, from the layout.
-  local text1=(92 217) text2=(300 217) text3=(92 297)
-  local combo1=(150 268) command4=(344 332) command1=(344 524) command2=(484 476)
-
-  click "${text1[@]}"; type_text 5
-  click "${text2[@]}"; type_text 2.5
+  click "${TEXT1[@]}"; type_text 5
+  click "${TEXT2[@]}"; type_text 2.5
 
   # The chooser shows the first material; the arrow keys step through the catalogue.
-  click "${combo1[@]}"; press --repeat 17 Down  # Азбестов картон
-  click "${text3[@]}"; type_text 25
-  click "${command4[@]}"
+  click "${COMBO1[@]}"; press --repeat 17 Down  # Азбестов картон
+  click "${TEXT3[@]}"; type_text 25
+  click "${COMMAND4[@]}"
 
-  click "${combo1[@]}"; press --repeat 5 Down  # Вата
-  click "${text3[@]}"; type_text 10
-  click "${command4[@]}"
+  click "${COMBO1[@]}"; press --repeat 5 Down  # Вата
+  click "${TEXT3[@]}"; type_text 10
+  click "${COMMAND4[@]}"
 
-  click "${command1[@]}"
-  click "${command2[@]}"
+  click "${COMMAND1[@]}"
+  click "${COMMAND2[@]}"
+}
+
+# One partition of one layer, 12.5 cm thick, of each of the 22 materials in the catalogue's order,
+# on the sizes and temperatures already entered.
+enter_each_material() {
+  local material
+  for ((material = 0; material < 22; material++)); do
+    click "${COMBO1[@]}"
+    ((material == 0)) || press --repeat "$material" Down
+    click "${TEXT3[@]}"; type_text 12.5
+    click "${COMMAND4[@]}"
+    click "${COMMAND1[@]}"
+  done
+}
+
+# Prints every line of the results list, as Ctrl+C puts it on the clipboard: a click on the top
+# line gives the list the focus and a Ctrl+click takes the selection away again, so that all is
+# copied. Line ends as on Linux.
+copy_results() {
+  click "${LIST2_TOP_LINE[@]}"
+  xdotool keydown ctrl
+  click "${LIST2_TOP_LINE[@]}"
+  xdotool keyup ctrl
+  press ctrl+c
+  local attempt text
+  for attempt in 1 2 3 4 5; do
+    if text=$(xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null); then
+      printf '%s\n' "${text//$'\r'/}"
+      return
+    fi
+    sleep "$attempt"
+  done
+  echo "Nothing came from the clipboard" >&2
+  return 1
 }

@@ -1,43 +1,73 @@
 #!/usr/bin/env bash
-# Starts the Windows program under wine on a virtual X screen, waits for its window, enters and
-# calculates one partition as a user would (mouse clicks and key strokes through xdotool), sums the
-# losses, saves a screenshot, then closes the window with Alt+F4 and expects the program to end
-# with exit code 0. The wine prefix is $WINEPREFIX.
-#   scripts/windows/smoke-test.sh BREVANDO_EXE SCREENSHOT_PNG
+# Starts the Windows program under wine on a virtual X screen and uses it as a user would (mouse
+# clicks and key strokes through xdotool), reading what its results list shows through the X
+# clipboard (Ctrl+C in the list; wine hands the Windows clipboard on to X):
+#   1. the worked partition and the sum: the list must show the nine lines of
+#      tests/data/worked-results.txt; a screenshot is saved;
+#   2. one partition of each of the 22 materials: the whole list must read as the same key strokes
+#      make it read in the Linux program LINUX_BREVANDO, driven the same way first;
+#   3. "Изчисти" in the results frame, then Alt+F4: the program must end with exit code 0.
+# The wine prefix is $WINEPREFIX.
+#   scripts/windows/smoke-test.sh BREVANDO_EXE SCREENSHOT_PNG LINUX_BREVANDO
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-if [[ "${3:-}" != "--on-screen" ]]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$0" "$1" "$2" --on-screen
+if [[ "${4:-}" != "--on-screen" ]]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$0" "$1" "$2" "$3" --on-screen
 fi
 
-# From here on: inside the virtual screen, where wine's desktop services must start too.
-exe=$1 screenshot=$2
-scripts/windows/wine-prefix.sh
-trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+# From here on: inside the virtual screen.
+exe=$1 screenshot=$2 linux_program=$3
+scratch=$(mktemp -d)
+trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
+# shellcheck source=scripts/worked_partition.sh
+source scripts/worked_partition.sh
 
+# Compares the lines the list gave with the expected ones.
+same_lines() { # same_lines WHAT EXPECTED_FILE GOT_FILE
+  if ! diff -u --label expected --label "$exe" "$2" "$3" >"$scratch/diff"; then
+    echo "FAIL: $1: the results list of $exe differs:" >&2
+    cat "$scratch/diff" >&2
+    exit 1
+  fi
+  echo "$1: the results list shows the expected $(wc -l <"$2") lines"
+}
+
+# The Linux program's lines for the same key strokes.
+"$linux_program" </dev/null >/dev/null 2>&1 &
+linux=$!
+find_window 30 "$linux_program"
+enter_worked_partition
+enter_each_material
+copy_results >"$scratch/linux-lines.txt"
+kill "$linux"
+wait "$linux" 2>/dev/null || true
+
+scripts/windows/wine-prefix.sh
 /usr/lib/wine/wine64 "$exe" </dev/null >/dev/null 2>&1 &
 program=$!
-
-if ! window=$(timeout 120 xdotool search --sync --onlyvisible --name '^ Brevando$' | head -n 1); then
-  echo "The window of $exe did not show within 120 s" >&2
-  exit 1
-fi
-eval "$(xdotool getwindowgeometry --shell "$window")" # sets X and Y of the client area
-sleep 2
+find_window 120 "$exe"
+sleep 1
 
 # wine is slower to take keys than a Linux program.
 PAUSE=0.3 TYPE_DELAY=80 KEY_DELAY=60
-# shellcheck source=scripts/worked_partition.sh
-source scripts/worked_partition.sh
 enter_worked_partition
+copy_results >"$scratch/worked.txt"
+same_lines "The worked partition" tests/data/worked-results.txt "$scratch/worked.txt"
+
 xdotool mousemove $((X + 700)) $((Y + 600))
 sleep 1
-
 mkdir -p "$(dirname "$screenshot")"
 import -window "$window" "$screenshot"
 echo "Saved $screenshot"
 
+enter_each_material
+copy_results >"$scratch/materials.txt"
+same_lines "One partition of each material, against $linux_program" \
+  "$scratch/linux-lines.txt" "$scratch/materials.txt"
+
+# Emptied, the results need no saving, so the window closes without asking.
+click "${COMMAND3[@]}"
 # Without a window manager the keys go to the window under the pointer.
 xdotool mousemove --sync $((X + 300)) $((Y + 100))
 press alt+F4

@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""Writes THIRD-PARTY-NOTICES.txt of the Windows program: Qt, each piece of third-party code that
+went into the static Qt (the attributions scripts/windows/qt_attributions.py kept beside it) and the
+runtime of the mingw-w64 compilers, each with its version, copyright and licence text.
+  notices.py ATTRIBUTIONS_DIR QT_VERSION OUTPUT"""
+import json
+import os
+import subprocess
+import sys
+
+RULE = "=" * 100
+DEBIAN_DOC = "/usr/share/doc"
+
+
+def package_version(package):
+    return subprocess.run(["dpkg-query", "-W", "-f=${Version}", package], check=True, text=True,
+                          capture_output=True).stdout
+
+
+def read(path):
+    with open(path, encoding="utf-8", errors="replace") as f:
+        return f.read().rstrip() + "\n"
+
+
+def section(title, lines, texts):
+    return "\n".join([RULE, title, RULE, *lines, "", *texts])
+
+
+def qt_section(qt_version, source_package):
+    return section(
+        f"Qt {qt_version}  [qt]",
+        ["Qt Core, Qt GUI, Qt Widgets and Qt Print Support, with the Windows platform, its styles",
+         "and image formats, linked statically into brevando.exe.",
+         "Licence: LGPL-3.0-only; its text is in LGPL-3.0.txt, the GNU GPL it adds to in LICENSE.txt.",
+         "Copyright: The Qt Company Ltd. and other contributors",
+         f"Source: the Debian 12 package qt6-base {source_package}; README.txt says how to link",
+         "brevando.exe with a Qt of your own."],
+        [])
+
+
+def attribution_section(entry, attributions):
+    version = entry.get("Version", "").split("\n")[0].strip()
+    title = entry["Name"] + (f", version {version}" if version else "") + f"  [{entry['Id']}]"
+    lines = [f"Used in Qt: {' '.join(entry.get('QtUsage', '').split())}",
+             f"Licence: {entry.get('License', entry.get('LicenseId', ''))}"]
+    if entry.get("Homepage"):
+        lines.append(f"Homepage: {entry['Homepage']}")
+    if entry.get("Copyright"):
+        lines += ["", *entry["Copyright"].strip().splitlines()]
+    texts = [read(os.path.join(attributions, "licenses", name)) for name in entry["LicenseFiles"]]
+    return section(title, lines, texts)
+
+
+def gcc_runtime_exception():
+    """The GCC Runtime Library Exception, from the Debian copyright file of the cross compilers."""
+    text = read(f"{DEBIAN_DOC}/gcc-mingw-w64-base/copyright")
+    start = text.index("GCC RUNTIME LIBRARY EXCEPTION")
+    end = text.index("requirements of the license of GCC.", start) + len(
+        "requirements of the license of GCC.")
+    return text[start:end] + "\n"
+
+
+def runtime_sections():
+    gcc = package_version("gcc-mingw-w64-x86-64-posix-runtime")
+    mingw = package_version("mingw-w64-x86-64-dev")
+    return [
+        section(f"GCC runtime libraries (libstdc++, libgcc), Debian {gcc}  [gcc-runtime]",
+                ["The C++ standard library and the compiler's support code, linked statically.",
+                 "Licence: GPL-3.0-or-later WITH GCC-exception-3.1",
+                 "Copyright: Free Software Foundation, Inc."],
+                [gcc_runtime_exception()]),
+        section(f"mingw-w64 runtime (C run-time start-up, libmingwex, winpthreads), Debian {mingw}"
+                "  [mingw-w64]",
+                ["The start-up code, C library additions and POSIX threads of the mingw-w64",
+                 "compilers, linked statically.",
+                 "Licence: ZPL-2.1, and file by file others, as their Debian copyright file says:"],
+                [read(f"{DEBIAN_DOC}/mingw-w64-x86-64-dev/copyright")]),
+    ]
+
+
+def main():
+    attributions, qt_version, output = sys.argv[1:4]
+    with open(os.path.join(attributions, "attributions.json"), encoding="utf-8") as f:
+        entries = json.load(f)
+    head = ("brevando.exe is Brevando, free software under the GNU General Public License, version 3\n"
+            "or later (LICENSE.txt), linked statically with the code below. Each part is listed with\n"
+            "its version, copyright and the licence under which it comes.\n")
+    sections = [qt_section(qt_version, package_version("qt6-base-dev"))]
+    sections += [attribution_section(entry, attributions) for entry in entries]
+    sections += runtime_sections()
+    with open(output, "w", encoding="utf-8") as f:
+        f.write(head + "\n" + "\n".join(sections))
+
+
+if __name__ == "__main__":
+    main()
