@@ -12,10 +12,12 @@ TEXT1=(92 217) TEXT2=(300 217) TEXT3=(92 297) COMBO1=(150 268)
 COMMAND4=(344 332) COMMAND1=(344 524) COMMAND2=(484 476) COMMAND3=(684 476)
 LIST2_TOP_LINE=(570 56)
 
-# Waits for the program's window and sets window, and X and Y, its client area's corner.
-find_window() { # find_window SECONDS PROGRAM
-  if ! window=$(timeout "$1" xdotool search --sync --onlyvisible --name '^ Brevando$' | head -n 1); then
-    echo "The window of $2 did not show within $1 s" >&2
+# Waits for the program's window, by default with the title of no file, and sets window, and X
+# and Y, its client area's corner.
+find_window() { # find_window SECONDS PROGRAM [TITLE]
+  local title=${3:-' Brevando'}
+  if ! window=$(timeout "$1" xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1); then
+    echo "The window \"$title\" of $2 did not show within $1 s" >&2
     exit 1
   fi
   eval "$(xdotool getwindowgeometry --shell "$window")"

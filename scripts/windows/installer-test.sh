@@ -3,9 +3,9 @@
 # virtual X screen: installs it (/S) for the user alone and then for every user (/AllUsers); checks
 # the installed files against the zip's, the Start menu link, the uninstall entry and the .brevando
 # association in the registry (wine reg query); for every user opens a saved building through the
-# association (wine start) and reads the results list back; then uninstalls (/S) and checks that
-# the files, the link and the keys are gone, and that a file the user saved in the program's
-# folder stays.
+# association (wine start), reads the results list back and saves the window as
+# $WINEPREFIX/opened.png; then uninstalls (/S) and checks that the files, the link and the keys
+# are gone, and that a file the user saved in the program's folder stays.
 #   WINEPREFIX=DIR scripts/windows/installer-test.sh SETUP_EXE STAGING_DIR VERSION
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -65,7 +65,9 @@ open_building() {
   # shows a message box, which the time limit ends.
   timeout 30 "$wine" start /unix "$(unix_path "$saved")" </dev/null >/dev/null 2>&1 ||
     fail "wine start could not open \"$saved\""
-  find_window 60 "$saved"
+  # The window's title names the file.
+  find_window 60 "$saved" " Brevando — Сграда 1.brevando"
+  import -window "$window" "$WINEPREFIX/opened.png"
   copy_results >"$WINEPREFIX/opened.txt"
   if ! diff -u tests/data/worked-results.txt "$WINEPREFIX/opened.txt" >&2; then
     fail "the building opened through the association shows other results"
@@ -75,7 +77,7 @@ open_building() {
   xdotool mousemove --sync $((X + 300)) $((Y + 100))
   press alt+F4
   for _ in $(seq 40); do
-    xdotool search --onlyvisible --name '^ Brevando$' >/dev/null || return 0
+    xdotool search --onlyvisible --name '^ Brevando' >/dev/null || return 0
     sleep 0.5
   done
   fail "the window did not close"

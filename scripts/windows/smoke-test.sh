@@ -52,14 +52,14 @@ sleep 1
 # wine is slower to take keys than a Linux program.
 PAUSE=0.3 TYPE_DELAY=80 KEY_DELAY=60
 enter_worked_partition
-copy_results >"$scratch/worked.txt"
-same_lines "The worked partition" tests/data/worked-results.txt "$scratch/worked.txt"
-
 xdotool mousemove $((X + 700)) $((Y + 600))
 sleep 1
 mkdir -p "$(dirname "$screenshot")"
 import -window "$window" "$screenshot"
 echo "Saved $screenshot"
+
+copy_results >"$scratch/worked.txt"
+same_lines "The worked partition" tests/data/worked-results.txt "$scratch/worked.txt"
 
 enter_each_material
 copy_results >"$scratch/materials.txt"
