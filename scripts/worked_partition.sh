@@ -76,8 +76,11 @@ enter_each_material() {
 # copied. Line ends as on Linux.
 copy_results() {
   click "${LIST2_TOP_LINE[@]}"
+  # Past the double-click time (500 ms on Windows), and two pixels lower on the same line: a move
+  # to where the pointer is would wait for motion that never comes.
+  sleep 0.6
   xdotool keydown ctrl
-  click "${LIST2_TOP_LINE[@]}"
+  click "${LIST2_TOP_LINE[0]}" $((LIST2_TOP_LINE[1] + 2))
   xdotool keyup ctrl
   press ctrl+c
   local attempt text

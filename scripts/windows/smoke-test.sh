@@ -33,10 +33,11 @@ same_lines() { # same_lines WHAT EXPECTED_FILE GOT_FILE
   echo "$1: the results list shows the expected $(wc -l <"$2") lines"
 }
 
-# The Linux program's lines for the same key strokes.
+# The Linux program's lines for the same key strokes, which it takes as fast as they come.
 "$linux_program" </dev/null >/dev/null 2>&1 &
 linux=$!
 find_window 30 "$linux_program"
+PAUSE=0.05 TYPE_DELAY=20 KEY_DELAY=20
 enter_worked_partition
 enter_each_material
 copy_results >"$scratch/linux-lines.txt"
