@@ -16,7 +16,9 @@ if [[ "${4:-}" != "--on-screen" ]]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$0" "$1" "$2" "$3" --on-screen
 fi
 
-# From here on: inside the virtual screen.
+# From here on: inside the virtual screen, where wine's desktop services must start too (the
+# Linux program gets a screen of its own through scripts/on-screen.sh, whose 30 s are too few for a
+# new wine prefix and the program's start).
 exe=$1 screenshot=$2 linux_program=$3
 scratch=$(mktemp -d)
 trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
@@ -33,16 +35,19 @@ same_lines() { # same_lines WHAT EXPECTED_FILE GOT_FILE
   echo "$1: the results list shows the expected $(wc -l <"$2") lines"
 }
 
-# The Linux program's lines for the same key strokes, which it takes as fast as they come.
-"$linux_program" </dev/null >/dev/null 2>&1 &
-linux=$!
-find_window 30 "$linux_program"
+# The Linux program's lines for the same key strokes, which it takes as fast as they come, on a
+# screen of its own.
+wine_display=$DISPLAY
+# shellcheck source=scripts/on-screen.sh
+source scripts/on-screen.sh
+on_screen 1024x768x24 "$linux_program"
+eval "$(xdotool getwindowgeometry --shell "$window")"
 PAUSE=0.05 TYPE_DELAY=20 KEY_DELAY=20
 enter_worked_partition
 enter_each_material
 copy_results >"$scratch/linux-lines.txt"
-kill "$linux"
-wait "$linux" 2>/dev/null || true
+close_screen
+export DISPLAY=$wine_display
 
 scripts/windows/wine-prefix.sh
 /usr/lib/wine/wine64 "$exe" </dev/null >/dev/null 2>&1 &
