@@ -11,8 +11,8 @@
 # fresh wine prefix (scripts/windows/installer-test.sh).
 #   scripts/build-windows.sh [--no-tests] [--screenshot]
 # --no-tests builds and packs only; --screenshot saves the window, as the smoke test leaves it
-# after the worked partition, as docs/screenshot-windows.png. BREVANDO_JOBS limits the compile
-# jobs.
+# after the worked partition, as docs/screenshot-windows.png. CMake's CMAKE_BUILD_PARALLEL_LEVEL
+# limits the jobs, as in every script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,7 +33,6 @@ qt_prefix=$(scripts/windows/static-qt.sh "${BREVANDO_CACHE_DIR:-/var/cache/breva
 
 build=build/windows
 exe=$build/brevando.exe
-parallel=(--parallel ${BREVANDO_JOBS:+"$BREVANDO_JOBS"})
 cmake --preset windows -DCMAKE_PREFIX_PATH="$qt_prefix" >/dev/null
 
 if ((tests)); then
@@ -47,11 +46,11 @@ if ((tests)); then
   trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
   scripts/windows/wine-prefix.sh QT_QPA_PLATFORM=offscreen "QT_QPA_FONTDIR=Z:$PWD/$build/fonts" \
     QT_FORCE_STDERR_LOGGING=1
-  cmake --build --preset windows "${parallel[@]}"
-  ctest --preset windows ${BREVANDO_JOBS:+-j"$BREVANDO_JOBS"} || failed="the tests under wine"
+  cmake --build --preset windows
+  ctest --preset windows -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" || failed="the tests under wine"
   /usr/lib/wine/wineserver -k
 else
-  cmake --build --preset windows "${parallel[@]}" --target brevando brevando_notices
+  cmake --build --preset windows --target brevando brevando_notices
 fi
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
@@ -63,7 +62,7 @@ zip=${packed%%$'\n'*} setup=${packed#*$'\n'}
 if ((tests)); then
   # The Linux program, which the smoke test drives with the same keys for its expected lines.
   cmake --preset default >/dev/null
-  cmake --build --preset default "${parallel[@]}" --target brevando
+  cmake --build --preset default --target brevando
   # The program as shipped: out of the zip.
   rm -rf "$build/shipped"
   unzip -q "$zip" -d "$build/shipped"

@@ -6,11 +6,11 @@
 # third-party code that went into the libraries are kept in PREFIX/attributions
 # (scripts/windows/qt_attributions.py). Prints the prefix on its last line.
 #   scripts/windows/static-qt.sh CACHE_DIR
-# BREVANDO_JOBS sets the number of compile jobs (default: all cores).
+# CMAKE_BUILD_PARALLEL_LEVEL sets the number of compile jobs (default: all cores), as for every build.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 cache_dir=$1
-jobs=${BREVANDO_JOBS:-$(nproc)}
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 # Only what Brevando uses: Core, Gui, Widgets, PrintSupport and Test; the windows and offscreen
 # platforms; the bundled image, font and text libraries. Dynamic OpenGL would stay on with opengl
