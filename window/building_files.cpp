@@ -4,13 +4,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QStandardPaths>
 #include <QWidget>
 
 #include "building_file.h"
 #include "layout.h"
 #include "qt_text.h"
+#include "work_progress.h"
 
 namespace brevando {
 namespace {
@@ -34,27 +34,6 @@ QString Chosen(QWidget& window, BuildingFiles::Purpose purpose, const QString& c
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();
 }
-
-// A progress dialog that shows itself only when the work takes a while.
-class Progress {
- public:
-  Progress(QWidget& window, const QString& label, qsizetype steps)
-      : dialog_(label, QStringLiteral("Отказ"), 0, static_cast<int>(steps), &window) {
-    dialog_.setWindowModality(Qt::WindowModal);
-    dialog_.setMinimumDuration(500);
-    dialog_.setAutoClose(false);
-    dialog_.setAutoReset(false);
-    dialog_.setValue(0);
-  }
-  void SetSteps(qsizetype steps) { dialog_.setMaximum(static_cast<int>(steps)); }
-  bool KeepGoing(std::size_t done) {
-    dialog_.setValue(static_cast<int>(done));
-    return !dialog_.wasCanceled();
-  }
-
- private:
-  QProgressDialog dialog_;
-};
 
 }  // namespace
 
@@ -83,8 +62,8 @@ bool BuildingFiles::SaveAs() {
 
 bool BuildingFiles::SaveTo(const QString& path) {
   const QString cannot_save = QStringLiteral("Сградата не може да се запише във файла ");
-  Progress progress(window_, QStringLiteral("Записване на сградата..."),
-                    static_cast<qsizetype>(building_.Partitions().size()));
+  WorkProgress progress(&window_, QStringLiteral("Записване на сградата..."),
+                        static_cast<qsizetype>(building_.Partitions().size()));
   auto bytes =
       BuildingBytes(building_, [&progress](std::size_t done) { return progress.KeepGoing(done); });
   if (auto* problem = std::get_if<FileProblem>(&bytes)) {
@@ -110,7 +89,7 @@ void BuildingFiles::Open() {
 bool BuildingFiles::OpenFile(const QString& path) {
   const QString cannot_open = QStringLiteral("Файлът не може да се отвори: ");
   // Made before the file is read, so that it shows at once when reading took long already.
-  Progress progress(window_, QStringLiteral("Отваряне на сградата..."), 0);
+  WorkProgress progress(&window_, QStringLiteral("Отваряне на сградата..."), 0);
   auto bytes = ReadBuildingFile(path);
   if (auto* problem = std::get_if<FileProblem>(&bytes)) {
     Warn(FileProblemTitle, path, cannot_open, *problem);

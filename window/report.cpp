@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
-#include <QProgressDialog>
 #include <algorithm>
 #include <optional>
 #include <span>
@@ -14,6 +13,7 @@
 #include "partition_sheet.h"
 #include "qt_text.h"
 #include "section_picture.h"
+#include "work_progress.h"
 
 namespace brevando {
 namespace {
@@ -55,7 +55,7 @@ struct Part {
 // without one counts the pages, which the second writes in each page's foot.
 class ReportWriter {
  public:
-  ReportWriter(QPrinter& printer, QPainter* painter, int page_count, QProgressDialog* progress)
+  ReportWriter(QPrinter& printer, QPainter* painter, int page_count, WorkProgress* progress)
       : printer_(printer),
         painter_(painter),
         page_count_(page_count),
@@ -196,10 +196,7 @@ class ReportWriter {
     top_ = 0;
     if (painter_) {
       printer_.newPage();
-      if (progress_) {
-        progress_->setValue(page_ - 1);
-        cancelled_ = progress_->wasCanceled();
-      }
+      if (progress_) cancelled_ = !progress_->KeepGoing(static_cast<std::size_t>(page_ - 1));
     }
     if (table_) TableHeader();
   }
@@ -214,7 +211,7 @@ class ReportWriter {
   QPrinter& printer_;
   QPainter* painter_;
   int page_count_;
-  QProgressDialog* progress_;
+  WorkProgress* progress_;
   QFont body_, bold_, title_;
   double width_ = 0, line_ = 0, bottom_ = 0, top_ = 0;
   std::array<double, 6> columns_{};
@@ -246,11 +243,7 @@ bool Print(std::span<const Part> parts, bool pictures, QDate date,
   const QString target = printer.outputFileName();
   const QString part_file = target.isEmpty() ? QString() : target + QStringLiteral(".part");
   if (!part_file.isEmpty()) printer.setOutputFileName(part_file);
-  QProgressDialog progress(QStringLiteral("Печат на отчета..."), QStringLiteral("Отказ"), 0, pages,
-                           progress_parent);
-  progress.setWindowModality(Qt::WindowModal);
-  progress.setMinimumDuration(500);
-  progress.setValue(0);
+  WorkProgress progress(progress_parent, QStringLiteral("Печат на отчета..."), pages);
 
   bool whole = false;
   {
@@ -263,7 +256,6 @@ bool Print(std::span<const Part> parts, bool pictures, QDate date,
       painter.end();
     }
   }
-  progress.setValue(pages);
   if (!part_file.isEmpty()) {
     printer.setOutputFileName(target);
     if (whole) {

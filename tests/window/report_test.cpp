@@ -61,6 +61,13 @@ void PdfPrinter(QPrinter& printer, const QString& pdf) {
   printer.setPageSize(QPageSize(QPageSize::A4));
 }
 
+// The report of the worked partition, printed on the test's day into pdf.
+bool PrintWorkedPartition(const QString& pdf) {
+  QPrinter printer(QPrinter::HighResolution);
+  PdfPrinter(printer, pdf);
+  return PrintReport(WorkedBuilding(), printer, nullptr, Day);
+}
+
 // The worked partition's table as pdftotext lays it out.
 const QStringList WorkedRows = {
     "Място / слой d (m) λ (W/m.K) R (m²K/W) θ (°C)",
@@ -84,9 +91,7 @@ class ReportTest : public QObject {
   void workedPartition() {
     QTemporaryDir dir;
     const QString pdf = KeptOr(dir, "worked.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    PdfPrinter(printer, pdf);
-    QVERIFY(PrintReport(WorkedBuilding(), printer, nullptr, Day));
+    QVERIFY(PrintWorkedPartition(pdf));
 #ifdef Q_OS_WIN
     QSKIP("poppler's tools, which read the report back, run on Linux only");
 #endif
@@ -110,9 +115,7 @@ class ReportTest : public QObject {
   void titleStandsApart() {
     QTemporaryDir dir;
     const QString pdf = KeptOr(dir, "title.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    PdfPrinter(printer, pdf);
-    QVERIFY(PrintReport(WorkedBuilding(), printer, nullptr, Day));
+    QVERIFY(PrintWorkedPartition(pdf));
 #ifdef Q_OS_WIN
     QSKIP("poppler's tools, which read the report back, run on Linux only");
 #endif
