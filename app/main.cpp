@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "about.h"
 #include "command_line.h"
 #include "desktop_look.h"
 #include "font_check.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
   brevando::SetUpApplication(application);
   const QStringList files = brevando::BuildingFilesNamed(application);
   brevando::Form1 form;
+  brevando::OfferAboutBoxes(form.Actions(), form);
   form.show();
   brevando::CheckCaptionFonts(form);
   if (!files.isEmpty()) form.Files().OpenFile(files.constFirst());

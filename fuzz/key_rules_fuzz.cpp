@@ -10,7 +10,7 @@
 
 #include "catalogue.h"
 #include "fuzz_text.h"
-#include "key_filters.h"
+#include "key_rules.h"
 
 namespace {
 

@@ -60,6 +60,7 @@ class AboutTest : public QObject {
     QFETCH(QString, command);
     QFETCH(QString, title);
     Form1 form;
+    OfferAboutBoxes(form.Actions(), form);
     QAction* action = MenuCommand(form, command);
     QVERIFY(action);
     QVERIFY(action->isEnabled());

@@ -32,7 +32,7 @@
 #include "catalogue.h"
 #include "fake_window.h"
 #include "form1.h"
-#include "key_filters.h"
+#include "key_rules.h"
 #include "layer_register.h"
 #include "losses_sum.h"
 #include "number_oracle.h"

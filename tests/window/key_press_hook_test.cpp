@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "hooked_controls.h"
-#include "key_filters.h"
+#include "key_rules.h"
 #include "table_row.h"
 
 namespace brevando {

@@ -4,8 +4,6 @@
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 
-#include "about.h"
-
 namespace brevando {
 
 ResultsActions::ResultsActions(QAbstractItemView& list)
@@ -25,10 +23,8 @@ ResultsActions::ResultsActions(QAbstractItemView& list)
       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), Qt::WindowShortcut);
   Add(Command::Open, QStringLiteral("Отвори..."), QKeySequence::Open, Qt::WindowShortcut);
   AddSeparator();
-  connect(&Add(Command::AboutProgram, QStringLiteral("За програмата..."), {}, Qt::WidgetShortcut),
-          &QAction::triggered, this, [&list] { ShowAboutProgram(list.window()); });
-  connect(&Add(Command::AboutQt, QStringLiteral("За Qt..."), {}, Qt::WidgetShortcut),
-          &QAction::triggered, this, [&list] { ShowAboutQt(list.window()); });
+  Add(Command::AboutProgram, QStringLiteral("За програмата..."), {}, Qt::WidgetShortcut);
+  Add(Command::AboutQt, QStringLiteral("За Qt..."), {}, Qt::WidgetShortcut);
 
   QAbstractItemModel& lines = *list.model();
   for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {

@@ -1,8 +1,11 @@
 #include "about.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QString>
+
+#include "results_actions.h"
 
 namespace brevando {
 
@@ -21,6 +24,14 @@ void ShowAboutProgram(QWidget* parent) {
 
 void ShowAboutQt(QWidget* parent) {
   QMessageBox::aboutQt(parent, QStringLiteral("За Qt"));
+}
+
+void OfferAboutBoxes(ResultsActions& actions, QWidget& window) {
+  using Command = ResultsActions::Command;
+  QObject::connect(&actions[Command::AboutProgram], &QAction::triggered, &window,
+                   [&window] { ShowAboutProgram(&window); });
+  QObject::connect(&actions[Command::AboutQt], &QAction::triggered, &window,
+                   [&window] { ShowAboutQt(&window); });
 }
 
 }  // namespace brevando

@@ -11,15 +11,14 @@
 #include <QString>
 
 #include "accessibility.h"
-#include "key_filters.h"
 #include "key_press_hook.h"
+#include "key_rules.h"
 #include "layout.h"
 #include "list_box.h"
 #include "losses_sum.h"
 #include "partition.h"
 #include "qt_text.h"
 #include "report.h"
-#include "results_actions.h"
 #include "results_export.h"
 #include "scrolling_content.h"
 #include "start_and_clear.h"
@@ -54,7 +53,7 @@ void Form1::ConnectResultsActions() {
   ListBoxView& results = controls_[ListBox::List2];
   // Both are owned by List2, whose menu and keys they serve.
   auto* text = new ResultsExport(results);
-  auto* actions = new ResultsActions(results);
+  auto* actions = actions_ = new ResultsActions(results);
   files_ = new BuildingFiles(*this, *this, building_);
   const auto on = [actions](ResultsActions::Command command, auto receiver, auto handler) {
     connect(&(*actions)[command], &QAction::triggered, receiver, handler);

@@ -9,7 +9,7 @@
 #include <QStringDecoder>
 #include <utility>
 
-#include "key_filters.h"
+#include "key_rules.h"
 #include "qt_text.h"
 
 namespace brevando {

@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include "building_file.h"
-#include "layout.h"
 #include "qt_text.h"
 #include "work_progress.h"
 
@@ -42,6 +41,7 @@ BuildingFiles::BuildingFiles(QWidget& window, WindowOperations& operations, Buil
       window_(window),
       operations_(operations),
       building_(building),
+      caption_(window.windowTitle()),
       saved_changes_(building.Changes()),
       choose_([&window](Purpose purpose, const QString& current) {
         return Chosen(window, purpose, current);
@@ -142,8 +142,7 @@ void BuildingFiles::Warn(const QString& title, const QString& path, const QStrin
 
 void BuildingFiles::SetCurrent(const QString& path) {
   current_ = path;
-  window_.setWindowTitle(ToQString(Form1Window.caption) + QStringLiteral(" — ") +
-                         QFileInfo(path).fileName());
+  window_.setWindowTitle(caption_ + QStringLiteral(" — ") + QFileInfo(path).fileName());
 }
 
 }  // namespace brevando

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "key_filters.h"
+#include "key_rules.h"
 #include "table_row.h"
 
 namespace {
@@ -160,4 +160,4 @@ void KeyFiltersTest::typableTexts() {
 }  // namespace brevando
 
 QTEST_APPLESS_MAIN(brevando::KeyFiltersTest)
-#include "key_filters_test.moc"
+#include "key_rules_test.moc"

@@ -11,6 +11,7 @@
 #include "controls.h"
 #include "layer_register.h"
 #include "partition_details.h"
+#include "results_actions.h"
 #include "window_operations.h"
 
 namespace brevando {
@@ -47,6 +48,8 @@ class Form1 : public QWidget, public WindowOperations {
 
   // Saving and opening the building of the results list.
   BuildingFiles& Files() { return *files_; }
+  // The building's commands; the program connects those that need nothing of the building.
+  ResultsActions& Actions() { return *actions_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -73,6 +76,7 @@ class Form1 : public QWidget, public WindowOperations {
   Building building_;
   Form1Controls controls_;
   BuildingFiles* files_ = nullptr;
+  ResultsActions* actions_ = nullptr;
   std::unique_ptr<PartitionDetailsWindows> details_;
 };
 

@@ -22,6 +22,7 @@ class BuildingFiles : public QObject {
   // The path the user chose, or an empty text when the user cancelled.
   using FileChooser = std::function<QString(Purpose purpose, const QString& current)>;
 
+  // The window's caption as it stands now is the one the file's name is added to.
   BuildingFiles(QWidget& window, WindowOperations& operations, Building& building);
 
   // To the current file, or to one the user chooses when there is none.
@@ -51,6 +52,7 @@ class BuildingFiles : public QObject {
   WindowOperations& operations_;
   Building& building_;
   QString current_;
+  const QString caption_;
   std::uint64_t saved_changes_;
   FileChooser choose_;
 };

@@ -1,4 +1,4 @@
-#include "key_filters.h"
+#include "key_rules.h"
 
 #include <cstddef>
 

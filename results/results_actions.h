@@ -13,8 +13,7 @@ namespace brevando {
 
 // The commands of the results list, each one lasting action: in the list's context menu, in that
 // order, and reached by its shortcut. The copy and remove keys work while the list has the focus,
-// the file keys anywhere in the window. Whoever owns the results connects their triggered(); the
-// two About boxes, which need nothing of the results, are shown by the actions themselves.
+// the file keys anywhere in the window. Whoever owns the results connects their triggered().
 class ResultsActions : public QObject {
   Q_OBJECT
 
