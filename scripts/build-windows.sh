@@ -62,7 +62,7 @@ zip=${packed%%$'\n'*} setup=${packed#*$'\n'}
 if ((tests)); then
   # The Linux program, which the smoke test drives with the same keys for its expected lines.
   cmake --preset default >/dev/null
-  cmake --build --preset default --target brevando
+  cmake --build --preset default --target brevando control_centres
   # The program as shipped: out of the zip.
   rm -rf "$build/shipped"
   unzip -q "$zip" -d "$build/shipped"

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 if [[ "${1:-}" != "--on-screen" ]]; then
   scripts/setup.sh xdotool imagemagick qt6ct
   cmake --preset default >/dev/null
-  cmake --build --preset default --target brevando
+  cmake --build --preset default --target brevando control_centres
   mkdir -p build/screenshots
   shoot() {
     xvfb-run -a -s "-screen 0 2400x1400x24 -dpi 96" "$0" --on-screen "$@"
@@ -31,17 +31,14 @@ build/default/app/brevando &
 program=$!
 trap 'kill "$program" 2>/dev/null || true' EXIT
 
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^ Brevando$' | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$window")"  # sets X and Y of the client area
-sleep 1
-
 SCALE=$scale
 # shellcheck source=scripts/worked_partition.sh
 source scripts/worked_partition.sh
+find_window 30 "the program"
 enter_worked_partition
-# A line of the block in List2, which starts at (424, 48) in the window.
-x=$(awk -v s="$scale" 'BEGIN { printf "%d", 520 * s }')
-y=$(awk -v s="$scale" 'BEGIN { printf "%d", 100 * s }')
+# A line of the block in List2, some lines below its top.
+x=$(awk -v v="${LIST2[0]}" -v s="$scale" 'BEGIN { printf "%d", v * s }')
+y=$(awk -v v="$((LIST2_BOX[1] + 52))" -v s="$scale" 'BEGIN { printf "%d", v * s }')
 xdotool mousemove --sync $((X + x)) $((Y + y)) click --repeat 2 --delay 80 1
 details=$(timeout 30 xdotool search --sync --onlyvisible --name 'Преграда 1' | head -n 1)
 sleep 1

@@ -5,7 +5,8 @@
 #   on_screen WIDTHxHEIGHTxDEPTH PROGRAM [ARGUMENT...]
 #
 # sets DISPLAY to the new screen, window to the X id of the mapped window and program_pid; it
-# fails after 30 s without a window. close_screen ends the program and the screen.
+# fails after 30 s without a window. close_screen ends the program and the screen; find_window
+# waits for a window already on a screen.
 
 on_screen() {
   local screen=$1 display_file
@@ -23,11 +24,19 @@ on_screen() {
   rm -f "$display_file"
   "$@" &
   program_pid=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^ Brevando$' | head -n 1)
-  [[ -n $window ]] || {
-    echo "FAIL: no window of $1 was mapped within 30 s" >&2
-    return 1
-  }
+  find_window 30 "$1"
+}
+
+# Waits for the program's window, by default with the title of no file, and sets window, and X
+# and Y, its client area's corner.
+find_window() { # find_window SECONDS PROGRAM [TITLE]
+  local title=${3:-' Brevando'}
+  if ! window=$(timeout "$1" xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1); then
+    echo "The window \"$title\" of $2 did not show within $1 s" >&2
+    exit 1
+  fi
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  sleep 1
 }
 
 close_screen() {

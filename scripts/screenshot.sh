@@ -22,7 +22,7 @@ printf '[Appearance]\ncustom_palette=true\ncolor_scheme_path=%s\nstyle=Fusion\n'
 
 scripts/setup.sh xdotool imagemagick qt6ct
 cmake --preset default >/dev/null
-cmake --build --preset default --target brevando
+cmake --build --preset default --target brevando control_centres
 mkdir -p build/screenshots
 # name, scale factor, screen, what is shown, platform theme
 while read -r name scale screen shown theme; do

@@ -2,27 +2,23 @@
 # Sourced by the scripts that drive a real window with xdotool: waits for the window; enters the
 # worked partition as a user would (5 by 2.5 m, 25 cm "Азбестов картон" and 10 cm "Вата"),
 # calculates it and sums the losses; enters one partition of each material; copies the results list
-# to the clipboard and prints it. All but find_window need X and Y, the client area's corner on
-# screen, which find_window sets; SCALE (the scale factor), PAUSE (after each action, seconds),
+# to the clipboard and prints it. All need X and Y, the client area's corner on screen, which
+# find_window (scripts/on-screen.sh) sets; SCALE (the scale factor), PAUSE (after each action, seconds),
 # TYPE_DELAY and KEY_DELAY (between keys, ms) may be set.
 
-# Centres of the controls, from the layout; the scripts that source this file click them too.
-# shellcheck disable=SC2034
-TEXT1=(92 217) TEXT2=(300 217) TEXT3=(92 297) COMBO1=(150 268)
-COMMAND4=(344 332) COMMAND1=(344 524) COMMAND2=(484 476) COMMAND3=(684 476)
-LIST2_TOP_LINE=(570 56)
-
-# Waits for the program's window, by default with the title of no file, and sets window, and X
-# and Y, its client area's corner.
-find_window() { # find_window SECONDS PROGRAM [TITLE]
-  local title=${3:-' Brevando'}
-  if ! window=$(timeout "$1" xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1); then
-    echo "The window \"$title\" of $2 did not show within $1 s" >&2
-    exit 1
-  fi
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  sleep 1
-}
+# Centres (TEXT1=(x y)) and boxes (TEXT1_BOX=(left top width height)) of the controls, read from
+# the window's layout by the default build's control_centres; the scripts that source this file
+# click them too.
+# shellcheck source=scripts/on-screen.sh
+source "$(dirname "${BASH_SOURCE[0]}")/on-screen.sh"
+centres=${CONTROL_CENTRES:-build/default/tests/support/control_centres}
+if [[ ! -x $centres ]]; then
+  echo "$centres is missing: build the default preset's control_centres first" >&2
+  exit 1
+fi
+eval "$("$centres")"
+# shellcheck disable=SC2034,SC2154
+LIST2_TOP_LINE=("${LIST2[0]}" $((LIST2_BOX[1] + 8)))
 
 # Clicks at a point given in the window's own units (the pixels of scale 1).
 click() {
