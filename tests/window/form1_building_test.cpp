@@ -312,8 +312,8 @@ class Form1BuildingTest : public QObject {
     Row("another format", QByteArray(R"({"format": "text", "version": 1, "partitions": []})"),
         QString("не е сграда на Brevando"));
     Row("a JSON array", QByteArray("[1, 2]"), QString("не е сграда на Brevando"));
-    Row("a newer version", QByteArray(good).replace("\"version\": 1", "\"version\": 2"),
-        QString("по-нова версия на Brevando (версия 2"));
+    Row("a newer version", QByteArray(good).replace("\"version\": 1", "\"version\": 3"),
+        QString("по-нова версия на Brevando (версия 3 на файла, а тази програма чете до версия 2"));
     Row("a version that is no number",
         QByteArray(good).replace("\"version\": 1", "\"version\": \"1\""),
         QString("неправилен номер на версията"));
@@ -335,6 +335,12 @@ class Form1BuildingTest : public QObject {
         QString("преграда 2, слой 1: дебелината „-10“ не може да се въведе в полето"));
     Row("a number where a text belongs", SecondBad(Partition("5", R"("22")", Layers(1))),
         QString("преграда 2: липсва текстът „length“"));
+    const QByteArray named = Partition(R"("5")", R"("22")", Layers(1)).chopped(1);
+    Row("a name that is no text", SecondBad(named + ", \"name\": 7}"),
+        QString("преграда 2: липсва текстът „name“"));
+    Row("a name of 101 characters",
+        SecondBad(named + ", \"name\": \"" + QString(101, QChar(0x44f)).toUtf8() + "\"}"),
+        QString("преграда 2: името е по-дълго от 100 знака"));
     Row("no layer", SecondBad(Partition(R"("5")", R"("22")", Layers(0))),
         QString("преграда 2: няма нито един слой"));
     Row("201 layers", SecondBad(Partition(R"("5")", R"("22")", Layers(201))),
