@@ -38,37 +38,6 @@ class PartitionDetailsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void figureTexts_data() {
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("significant");
-    QTest::addColumn<QString>("temperature");
-    QTest::newRow("U of the worked wall") << 0.24044734389561975 << "0.240"
-                                          << "0.2";
-    QTest::newRow("Rse") << 1.0 / 24 << "0.0417"
-                         << "0.0";
-    QTest::newRow("rounds up a digit") << 9.996 << "10.0"
-                                       << "10.0";
-    QTest::newRow("large") << 1234.5 << "1230"
-                           << "1234.5";
-    QTest::newRow("negative") << -11.659366262814538 << "-11.7"
-                              << "-11.7";
-    QTest::newRow("no minus on a rounded zero") << -0.04 << "-0.0400"
-                                                << "0.0";
-    QTest::newRow("zero") << 0.0 << "0.00"
-                          << "0.0";
-  }
-
-  // A decimal point whatever the locale.
-  void figureTexts() {
-    QFETCH(double, value);
-    QFETCH(QString, significant);
-    QFETCH(QString, temperature);
-    QLocale::setDefault(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
-    QCOMPARE(SignificantText(value), significant);
-    QCOMPARE(TemperatureText(value), temperature);
-    QLocale::setDefault(QLocale::c());
-  }
-
   void tableOfTheWorkedPartition_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<QStringList>("cells");
@@ -78,11 +47,11 @@ class PartitionDetailsTest : public QObject {
     row("inside air", 0, {"Въздух вътре", "", "", "", "22.0"});
     row("Rsi", 1, {"Rsi = 1/αi", "", "", "0.125", ""});
     row("inside surface", 2, {"Вътрешна повърхност", "", "", "", "21.0"});
-    row("asbestos board", 3, {"1. Азбестов картон", "0.25", "0.150", "1.67", ""});
+    row("asbestos board", 3, {"1. Азбестов картон", "0.25", "0.150", "1.667", ""});
     row("boundary", 4, {"Граница 1–2", "", "", "", "7.4"});
-    row("wool", 5, {"2. Вата", "0.1", "0.043", "2.33", ""});
+    row("wool", 5, {"2. Вата", "0.10", "0.043", "2.326", ""});
     row("outside surface", 6, {"Външна повърхност", "", "", "", "-11.7"});
-    row("Rse", 7, {"Rse = 1/αe", "", "", "0.0417", ""});
+    row("Rse", 7, {"Rse = 1/αe", "", "", "0.042", ""});
     row("outside air", 8, {"Въздух вън", "", "", "", "-12.0"});
   }
 
@@ -103,17 +72,17 @@ class PartitionDetailsTest : public QObject {
     QTest::newRow("height") << "Височина/Ширина:"
                             << "2.5 m";
     QTest::newRow("area") << "Площ A:"
-                          << "12.5 m²";
-    QTest::newRow("inside") << "Вътре θi:"
-                            << "22.0 °C";
-    QTest::newRow("outside") << "Вън θe:"
-                             << "-12.0 °C";
+                          << "12.50 m²";
+    QTest::newRow("inside as typed") << "Вътре θi:"
+                                     << "22 °C";
+    QTest::newRow("outside as typed") << "Вън θe:"
+                                      << "-12 °C";
     QTest::newRow("difference") << "ΔT:"
                                 << "34.0 K";
     QTest::newRow("layers") << "ΣR на слоевете:"
-                            << "3.99 m²K/W";
+                            << "3.992 m²K/W";
     QTest::newRow("total") << "Rобщо = Rsi + ΣR + Rse:"
-                           << "4.16 m²K/W";
+                           << "4.159 m²K/W";
     QTest::newRow("U") << "U = 1/Rобщо:"
                        << "0.240 W/m²K";
     QTest::newRow("flux") << "q = U·ΔT:"

@@ -1,0 +1,163 @@
+#include "workbook.h"
+
+#include <xlsxwriter.h>
+
+#include <QFile>
+#include <QString>
+#include <cmath>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "layer_register.h"
+#include "losses_sum.h"
+#include "number_text.h"
+#include "qt_text.h"
+#include "quantity_text.h"
+#include "temperatures.h"
+
+namespace brevando {
+namespace {
+
+std::string Utf8(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toStdString();
+}
+
+// The cells of one sheet, each number with the format of its quantity, made once per format.
+class Sheet {
+ public:
+  Sheet(lxw_workbook& book, const char* name, std::map<std::string, lxw_format*>& formats,
+        lxw_format& heading)
+      : book_(book),
+        sheet_(*workbook_add_worksheet(&book, name)),
+        formats_(formats),
+        heading_(heading) {}
+
+  void Headings(std::initializer_list<const char*> headings) {
+    lxw_col_t column = 0;
+    for (const char* text : headings) {
+      worksheet_write_string(&sheet_, 0, column++, text, &heading_);
+    }
+    worksheet_freeze_panes(&sheet_, 1, 0);
+  }
+
+  void Text(lxw_row_t row, lxw_col_t column, const std::string& text,
+            lxw_format* format = nullptr) {
+    if (!text.empty()) worksheet_write_string(&sheet_, row, column, text.c_str(), format);
+  }
+
+  void Number(lxw_row_t row, lxw_col_t column, double value, const std::string& format) {
+    worksheet_write_number(&sheet_, row, column, value, Format(format));
+  }
+
+  void Figure(lxw_row_t row, lxw_col_t column, Quantity quantity, double value) {
+    Number(row, column, value, QuantityCellFormat(quantity, value));
+  }
+
+  void Widths(std::initializer_list<double> widths) {
+    lxw_col_t column = 0;
+    for (const double width : widths) {
+      worksheet_set_column(&sheet_, column, column, width, nullptr);
+      ++column;
+    }
+  }
+
+ private:
+  lxw_format* Format(const std::string& number_format) {
+    lxw_format*& format = formats_[number_format];
+    if (!format) {
+      format = workbook_add_format(&book_);
+      format_set_num_format(format, number_format.c_str());
+    }
+    return format;
+  }
+
+  lxw_workbook& book_;
+  lxw_worksheet& sheet_;
+  std::map<std::string, lxw_format*>& formats_;
+  lxw_format& heading_;
+};
+
+void WriteBuildingSheet(Sheet& sheet, const Building& building, lxw_format& bold) {
+  sheet.Headings(
+      {"№", "Наименование", "L (m)", "H (m)", "A (m²)", "Слоеве", "U (W/m²K)", "Q (W)", "Дял (%)"});
+  const std::vector<std::optional<double>> shares = LossShares(building);
+  lxw_row_t row = 1;
+  for (std::size_t p = 0; p < building.Partitions().size(); ++p, ++row) {
+    const PartitionRecord& partition = building.Partitions()[p];
+    const PartitionFigures& figures = partition.figures;
+    sheet.Number(row, 0, static_cast<double>(p + 1), "0");
+    sheet.Text(row, 1, Utf8(partition.name));
+    sheet.Number(row, 2, ParseNumber(partition.texts.length), "General");
+    sheet.Number(row, 3, ParseNumber(partition.texts.height), "General");
+    sheet.Figure(row, 4, Quantity::Area, figures.A);
+    sheet.Number(row, 5, static_cast<double>(partition.layer_lines.size()), "0");
+    sheet.Figure(row, 6, Quantity::Transmittance, figures.U);
+    sheet.Number(row, 7, std::floor(figures.Q), "0");
+    if (shares[p]) sheet.Figure(row, 8, Quantity::Share, *shares[p]);
+  }
+  const std::optional<std::u16string> total = BuildingTotalText(building);
+  ++row;
+  sheet.Text(row, 0, "Общо загуби на мощност (kW):", &bold);
+  if (total) {
+    sheet.Number(row, 7, ParseNumber(*total), "General");
+  } else {
+    sheet.Text(row, 7, "извън обхвата на числата");
+  }
+}
+
+void WriteLayerSheet(Sheet& sheet, const Building& building) {
+  sheet.Headings({"Преграда", "Слой", "Материал", "d (m)", "λ (W/m.K)", "R (m²K/W)",
+                  "θ вътрешна страна (°C)", "θ външна страна (°C)"});
+  lxw_row_t row = 1;
+  for (std::size_t p = 0; p < building.Partitions().size(); ++p) {
+    const PartitionRecord& partition = building.Partitions()[p];
+    const SectionTemperatures section =
+        CalculateTemperatures(partition.figures, ParseNumber(partition.texts.inside));
+    for (std::size_t i = 0; i < partition.layer_lines.size(); ++i, ++row) {
+      const LayerLineParts parts = SplitLayerLine(partition.layer_lines[i]);
+      const LayerFigures& layer = partition.figures.layers[i];
+      sheet.Number(row, 0, static_cast<double>(p + 1), "0");
+      sheet.Number(row, 1, static_cast<double>(i + 1), "0");
+      sheet.Text(row, 2, Utf8(parts.name));
+      sheet.Figure(row, 3, Quantity::Thickness, layer.D);
+      sheet.Number(row, 4, ParseNumber(parts.conductivity), "General");
+      sheet.Figure(row, 5, Quantity::Resistance, layer.R);
+      sheet.Figure(row, 6, Quantity::Temperature, section.boundaries[i]);
+      sheet.Figure(row, 7, Quantity::Temperature, section.boundaries[i + 1]);
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<QString> WriteWorkbook(const Building& building, const QString& path) {
+  const QString part = path + QStringLiteral(".part");
+  const std::string part_name = QFile::encodeName(part).toStdString();
+  lxw_workbook_options options{};
+  options.constant_memory = LXW_TRUE;
+  lxw_workbook* book = workbook_new_opt(part_name.c_str(), &options);
+  if (!book) return QStringLiteral("таблицата не може да се създаде.");
+  lxw_format* bold = workbook_add_format(book);
+  format_set_bold(bold);
+  std::map<std::string, lxw_format*> formats;
+  Sheet building_sheet(*book, "Сграда", formats, *bold);
+  building_sheet.Widths({6, 30, 10, 10, 12, 8, 12, 14, 10});
+  WriteBuildingSheet(building_sheet, building, *bold);
+  Sheet layer_sheet(*book, "Слоеве", formats, *bold);
+  layer_sheet.Widths({10, 7, 30, 10, 11, 11, 14, 14});
+  WriteLayerSheet(layer_sheet, building);
+  const lxw_error closed = workbook_close(book);
+  if (closed != LXW_NO_ERROR) {
+    QFile::remove(part);
+    return QString::fromUtf8(lxw_strerror(closed));
+  }
+  QFile::remove(path);
+  if (!QFile::rename(part, path)) {
+    QFile::remove(part);
+    return QStringLiteral("таблицата не можа да заеме мястото на файла.");
+  }
+  return std::nullopt;
+}
+
+}  // namespace brevando
