@@ -124,9 +124,10 @@ class Form1BuildingTest : public QObject {
     QVERIFY(form.active());
     QStringList commands;
     for (QAction* action : Find(*form, "List2").actions()) commands << action->text();
-    QCOMPARE(commands, QStringList({"Подробно...", "", "Копирай", "Печат...", "",
+    QCOMPARE(commands, QStringList({"Подробно...", "Наименувай...", "", "Копирай", "Печат...", "",
                                     "Премахни преградата", "", "Запази...", "Запази като...",
-                                    "Отвори...", "", "За програмата...", "За Qt..."}));
+                                    "Запази като таблица...", "Отвори...", "", "За програмата...",
+                                    "За Qt..."}));
   }
 
   // Both file keys work wherever the focus is.
