@@ -4,8 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtGlobal>
 #include <csignal>
 #include <deque>
@@ -16,6 +19,7 @@
 
 #include "building_file.h"
 #include "form1_driver.h"
+#include "partition_details.h"
 #include "qt_translation.h"
 #include "results_actions.h"
 #include "table_row.h"
@@ -241,6 +245,55 @@ class Form1BuildingTest : public QObject {
     }
     QCOMPARE(Lines(*form, "List2"), left);
     QCOMPARE(Caption(*form, "Label9"), total);
+  }
+
+  // "Наименувай..." asks for the name with the event loop running, the details window shows it,
+  // the file keeps it, and the results list does not change.
+  void namesThePartitionOfTheSelectedLine_data() {
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Cancel") << false;
+  }
+
+  void namesThePartitionOfTheSelectedLine() {
+    QFETCH(bool, accepted);
+    OpenForm1 form;
+    QVERIFY(form.active());
+    CalculateWorkedPartition(*form);
+    CalculateBricks(*form);
+    const QStringList lines = Lines(*form, "List2");
+    SelectLine(*form, 12);
+    QAction* name = ListCommand(*form, ResultsActions::Command::Name);
+    QVERIFY(name->isEnabled());
+    ListCommand(*form, ResultsActions::Command::Details)->trigger();
+    auto* details = form->findChild<PartitionDetails*>();
+    QVERIFY(details);
+    QString asked;
+    QTimer::singleShot(0, [&] {
+      QTRY_VERIFY(QApplication::activeModalWidget());
+      auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      asked = dialog->labelText();
+      auto* field = dialog->findChild<QLineEdit*>();
+      QCOMPARE(field->maxLength(), 100);
+      field->setText("Северна стена");
+      if (accepted) {
+        dialog->accept();
+      } else {
+        dialog->reject();
+      }
+    });
+    name->trigger();
+    QCOMPARE(asked, QString("Наименование на преграда 2:"));
+    QCOMPARE(Lines(*form, "List2"), lines);
+    const QString title =
+        accepted ? "Преграда 2 — Северна стена — подробно" : "Преграда 2 — подробно";
+    QCOMPARE(details->windowTitle(), title);
+    Chooser chooser{dir_->filePath("named.brevando")};
+    form->Files().SetFileChooser(chooser());
+    QVERIFY(form->Files().SaveAs());
+    QCOMPARE(Bytes(chooser.path).contains("\"name\": \"Северна стена\""), accepted);
+    QCOMPARE(Bytes(chooser.path).contains("\"version\": 2"), accepted);
   }
 
   void removingWithNothingSelectedDoesNothing() {

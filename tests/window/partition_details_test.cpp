@@ -3,12 +3,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
-#include <QClipboard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -267,8 +267,8 @@ class PartitionDetailsTest : public QObject {
     QTest::newRow("light") << QColor(Qt::white) << QColor(Qt::black) << QColor(0x30, 0x8c, 0xc6);
     QTest::newRow("dark, Breeze") << QColor(0x23, 0x26, 0x29) << QColor(0xef, 0xf0, 0xf1)
                                   << QColor(0x3d, 0xae, 0xe9);
-    QTest::newRow("dark, Adwaita") << QColor(0x2d, 0x2d, 0x2d) << QColor(0xee, 0xee, 0xec)
-                                   << QColor(0x15, 0x53, 0x9e);
+    QTest::newRow("dark, Adwaita")
+        << QColor(0x2d, 0x2d, 0x2d) << QColor(0xee, 0xee, 0xec) << QColor(0x15, 0x53, 0x9e);
     QTest::newRow("dark, a grey highlight")
         << QColor(0x20, 0x20, 0x20) << QColor(0xf0, 0xf0, 0xf0) << QColor(0x50, 0x50, 0x50);
     QTest::newRow("light, a pale highlight")
