@@ -3,10 +3,8 @@
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <vector>
 
 #include "readable_colour.h"
