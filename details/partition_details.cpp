@@ -53,21 +53,19 @@ void PlaceBeside(QWidget& window, const QWidget& main_window) {
   window.move(at);
 }
 
-std::array<QString, 5> Cells(const SectionRow& row) {
-  return {row.place, row.thickness, row.conductivity, row.resistance, row.temperature};
-}
-
 // The figures' columns as wide as their headings or their widest figure, measured on the texts of
 // the most characters only: the figures' digits are of one width.
 void FitFigureColumns(QTableWidget& table, const PartitionSheet& sheet) {
   const QFontMetrics metrics = table.fontMetrics();
   const QStringList columns = SectionColumns();
-  for (std::size_t column = 1; column < 5; ++column) {
+  for (qsizetype column = 1; column < columns.size(); ++column) {
     qsizetype longest = 0;
-    for (const SectionRow& row : sheet.rows) longest = std::max(longest, Cells(row)[column].size());
-    int width = metrics.horizontalAdvance(columns[static_cast<qsizetype>(column)]);
     for (const SectionRow& row : sheet.rows) {
-      const QString& text = Cells(row)[column];
+      longest = std::max(longest, SectionCells(row)[column].size());
+    }
+    int width = metrics.horizontalAdvance(columns[column]);
+    for (const SectionRow& row : sheet.rows) {
+      const QString text = SectionCells(row)[column];
       if (text.size() == longest) width = std::max(width, metrics.horizontalAdvance(text));
     }
     table.setColumnWidth(static_cast<int>(column), width + metrics.height());
@@ -83,9 +81,9 @@ void FillSectionTable(QTableWidget& table, const PartitionSheet& sheet) {
   table.setRowCount(static_cast<int>(sheet.rows.size()));
   int row = 0;
   for (const SectionRow& section_row : sheet.rows) {
-    const std::array<QString, 5> texts = Cells(section_row);
+    const QStringList texts = SectionCells(section_row);
     for (int column = 0; column < 5; ++column) {
-      auto* item = new QTableWidgetItem(texts[static_cast<std::size_t>(column)]);
+      auto* item = new QTableWidgetItem(texts[column]);
       if (column > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       table.setItem(row, column, item);
     }
@@ -96,12 +94,7 @@ void FillSectionTable(QTableWidget& table, const PartitionSheet& sheet) {
 QString SectionTableText(const PartitionSheet& sheet) {
   QString text = SectionColumns().join(QLatin1Char('\t')) + QLatin1Char('\n');
   for (const SectionRow& row : sheet.rows) {
-    const std::array<QString, 5> cells = Cells(row);
-    for (std::size_t column = 0; column < cells.size(); ++column) {
-      if (column) text += QLatin1Char('\t');
-      text += cells[column];
-    }
-    text += QLatin1Char('\n');
+    text += SectionCells(row).join(QLatin1Char('\t')) + QLatin1Char('\n');
   }
   return text;
 }

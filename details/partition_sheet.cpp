@@ -37,6 +37,10 @@ QString PartitionTitle(int number, const std::u16string& name) {
   return title;
 }
 
+QStringList SectionCells(const SectionRow& row) {
+  return {row.place, row.thickness, row.conductivity, row.resistance, row.temperature};
+}
+
 QStringList SectionColumns() {
   return {"Място / слой", "d (m)", "λ (W/m.K)", "R (m²K/W)", "θ (°C)"};
 }

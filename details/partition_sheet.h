@@ -50,6 +50,9 @@ struct PartitionSheet {
 
 PartitionSheet MakeSheet(const PartitionRecord& partition);
 
+// The row's texts in the order of the table's columns.
+QStringList SectionCells(const SectionRow& row);
+
 // The table's column headings, as the window and the report show them.
 QStringList SectionColumns();
 

@@ -92,10 +92,6 @@ QStringList SummaryCells(const Part& part, const std::optional<double>& share) {
           share ? FigureText(Quantity::Share, *share) : QStringLiteral("—")};
 }
 
-QStringList SectionCells(const SectionRow& row) {
-  return {row.place, row.thickness, row.conductivity, row.resistance, row.temperature};
-}
-
 QString SurfaceResistancesText() {
   return QStringLiteral(
              "Повърхностни съпротивления: Rsi = 1/αi = %1 m²K/W вътре, "
