@@ -2,6 +2,10 @@
 
 #include <xlsxwriter.h>
 
+#ifndef _WIN32
+#include <clocale>
+#endif
+
 #include <QFile>
 #include <QString>
 #include <cmath>
@@ -18,6 +22,33 @@
 
 namespace brevando {
 namespace {
+
+#ifndef _WIN32
+// libxlsxwriter prints numbers with the C library, whose decimal mark follows the locale: 2.5 would
+// be written "2,5" in a Bulgarian one, which no spreadsheet reads. While it lives, this thread
+// prints numbers as the C locale does.
+class CNumbers {
+ public:
+  CNumbers() {
+    if (const locale_t current = duplocale(LC_GLOBAL_LOCALE)) {
+      numbers_ = newlocale(LC_NUMERIC_MASK, "C", current);
+      if (!numbers_) freelocale(current);
+    }
+    if (numbers_) before_ = uselocale(numbers_);
+  }
+  ~CNumbers() {
+    if (!numbers_) return;
+    uselocale(before_);
+    freelocale(numbers_);
+  }
+  CNumbers(const CNumbers&) = delete;
+  CNumbers& operator=(const CNumbers&) = delete;
+
+ private:
+  locale_t numbers_ = static_cast<locale_t>(nullptr);
+  locale_t before_ = static_cast<locale_t>(nullptr);
+};
+#endif
 
 std::string Utf8(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toStdString();
@@ -132,6 +163,9 @@ void WriteLayerSheet(Sheet& sheet, const Building& building) {
 }  // namespace
 
 std::optional<QString> WriteWorkbook(const Building& building, const QString& path) {
+#ifndef _WIN32
+  const CNumbers numbers;
+#endif
   const QString part = path + QStringLiteral(".part");
   const std::string part_name = QFile::encodeName(part).toStdString();
   lxw_workbook_options options{};

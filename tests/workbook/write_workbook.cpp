@@ -1,10 +1,12 @@
 // Writes the workbook of a building of varied partitions, some named, and beside it the figures
 // the program itself has for every cell, at full precision: "sheet<TAB>row<TAB>column<TAB>value",
-// rows and columns from 1, numbers with 17 significant digits. Usage: write_workbook OUT.xlsx
-// OUT.txt
+// rows and columns from 1, numbers in their shortest exact form, in the environment's locale.
+// Usage: write_workbook OUT.xlsx OUT.txt
 #include <QFile>
 #include <QString>
 #include <QTextStream>
+#include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 
@@ -19,10 +21,11 @@ using namespace brevando;
 
 namespace {
 
+// Whatever the locale.
 QString Exact(double value) {
   char digits[64];
-  std::snprintf(digits, sizeof digits, "%.17g", value);
-  return QString::fromLatin1(digits);
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  return QString::fromLatin1(digits, end - digits);
 }
 
 Building VariedBuilding() {
@@ -41,6 +44,8 @@ Building VariedBuilding() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The locale of the environment, as the program takes it at start-up.
+  std::setlocale(LC_ALL, "");
   if (argc != 3) return 2;
   const Building building = VariedBuilding();
   if (const auto problem = WriteWorkbook(building, QString::fromLocal8Bit(argv[1]))) {
