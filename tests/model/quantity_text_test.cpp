@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <iterator>
 #include <limits>
+#include <random>
 
+#include "number_text.h"
 #include "row_names.h"
 #include "utf8.h"
 
@@ -72,6 +76,35 @@ INSTANTIATE_TEST_SUITE_P(
         QuantityCase{"Share", Quantity::Share, 100.0 / 3, "33.3", "0.0"},
         QuantityCase{"Infinite", Quantity::Area, Infinity, "∞", "0.00E+00"}),
     RowName);
+
+// Over many values of every magnitude: a fixed text reads back within half its last decimal, and
+// no text has more than 15 significant digits or a "-" before a zero.
+TEST(QuantityTextReadBack, WithinItsDecimals) {
+  std::mt19937_64 random(25);
+  std::uniform_real_distribution<double> exponent(-8, 9);
+  const Quantity quantities[] = {
+      Quantity::Area,     Quantity::Thickness,   Quantity::Resistance, Quantity::Transmittance,
+      Quantity::HeatFlux, Quantity::Temperature, Quantity::Share};
+  for (int i = 0; i < 20'000; ++i) {
+    const double value = (random() % 2 ? -1 : 1) * std::pow(10.0, exponent(random));
+    const Quantity quantity = quantities[i % std::size(quantities)];
+    const std::string text = Utf8(QuantityText(quantity, value));
+    std::size_t digits = 0;
+    for (const char c : text.substr(0, text.find("·"))) digits += c >= '0' && c <= '9';
+    ASSERT_LE(digits, 15u) << text;
+    ASSERT_NE(text.rfind("-0", 0) == 0 && text.find_first_not_of("-0.") == std::string::npos, true)
+        << text;
+    if (text.find("·") != std::string::npos) {
+      ASSERT_TRUE(std::fabs(value) < 1e-4 || std::fabs(value) >= 1e6) << value << " " << text;
+      continue;
+    }
+    const std::size_t point = text.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    const double read = ParseNumber(QuantityText(quantity, value));
+    ASSERT_LE(std::fabs(read - value), 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9))
+        << value << " " << text;
+  }
+}
 
 // The C library's locale does not reach the figures.
 TEST(QuantityTextLocaleTest, DecimalPointWhateverTheLocale) {
