@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes THIRD-PARTY-NOTICES.txt of the Windows program: Qt, each piece of third-party code that
 went into the static Qt (the attributions scripts/windows/qt_attributions.py kept beside it) and the
-runtime of the mingw-w64 compilers, each with its version, copyright and licence text.
-  notices.py ATTRIBUTIONS_DIR QT_VERSION OUTPUT"""
+runtime of the mingw-w64 compilers, libxlsxwriter and the zlib it is linked with, each with its
+version, copyright and licence text.
+  notices.py ATTRIBUTIONS_DIR QT_VERSION OUTPUT XLSXWRITER_PREFIX"""
 import json
 import os
 import subprocess
@@ -78,8 +79,29 @@ def runtime_sections():
     ]
 
 
+def workbook_sections(xlsxwriter_prefix):
+    xlsxwriter = package_version("libxlsxwriter-dev")
+    zlib = package_version("libz-mingw-w64-dev")
+    return [
+        section(f"libxlsxwriter, Debian {xlsxwriter}  [libxlsxwriter]",
+                ["Writes the .xlsx workbook of \"Запази като таблица...\"; built from the Debian",
+                 "source package libxlsxwriter and linked statically, with the pieces of other",
+                 "projects it carries (FreeBSD's queue.h and tree.h, minizip, tmpfileplus, the Milo",
+                 "Yip dtoa, an MD5), each under the licence its text below gives.",
+                 "Licence: BSD-2-Clause, with Zlib (minizip), MPL-2.0 (tmpfileplus; its source is in",
+                 "the Debian source package) and MIT (dtoa)",
+                 "Copyright: John McNamara and the authors named below"],
+                [read(os.path.join(xlsxwriter_prefix, "License.txt"))]),
+        section(f"zlib, Debian libz-mingw-w64 {zlib}  [zlib-mingw]",
+                ["The compression of the workbook's zip file, linked statically.",
+                 "Licence: Zlib",
+                 "Copyright: Jean-loup Gailly and Mark Adler"],
+                [read(f"{DEBIAN_DOC}/libz-mingw-w64-dev/copyright")]),
+    ]
+
+
 def main():
-    attributions, qt_version, output = sys.argv[1:4]
+    attributions, qt_version, output, xlsxwriter_prefix = sys.argv[1:5]
     with open(os.path.join(attributions, "attributions.json"), encoding="utf-8") as f:
         entries = json.load(f)
     head = ("brevando.exe is Brevando, free software under the GNU General Public License, version 3\n"
@@ -88,6 +110,7 @@ def main():
     sections = [qt_section(qt_version, package_version("qt6-base-dev"))]
     sections += [attribution_section(entry, attributions) for entry in entries]
     sections += runtime_sections()
+    sections += workbook_sections(xlsxwriter_prefix)
     with open(output, "w", encoding="utf-8") as f:
         f.write(head + "\n" + "\n".join(sections))
 

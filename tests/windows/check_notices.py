@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks that THIRD-PARTY-NOTICES.txt has an entry for every library the static Qt bundles, as its
-configure summary tells them ("Using system X ... no" under a feature that is on), for Qt itself
-and for the compilers' runtime, each naming its licence.
+configure summary tells them ("Using system X ... no" under a feature that is on), for Qt itself,
+for the compilers' runtime and for libxlsxwriter and its zlib, each naming its licence.
   check_notices.py CONFIG_SUMMARY NOTICES"""
 import re
 import sys
@@ -20,7 +20,7 @@ BUNDLED = {
 }
 # Listed under the X11 platform, which no Windows build has.
 NOT_ON_WINDOWS = ("xcb-xinput",)
-ALWAYS = ("qt", "gcc-runtime", "mingw-w64")
+ALWAYS = ("qt", "gcc-runtime", "mingw-w64", "libxlsxwriter", "zlib-mingw")
 LINE = re.compile(r"^( *)(.*?)(?: \.+ *(.*)|:)$")
 
 

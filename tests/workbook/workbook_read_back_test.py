@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""The workbook read back with openpyxl: both sheets, every figure equal to the program's own to
-the 16 significant digits libxlsxwriter writes (Debian's build prints numbers with "%.16G"; a
-spreadsheet shows 15), numbers stored as numbers with the decimals of their quantity, names as
-text. Written twice: in the C locale and in a Bulgarian one, whose decimal mark is a comma.
-Usage: workbook_read_back_test.py WRITE_WORKBOOK DIRECTORY
+"""The workbook read back with openpyxl: both sheets, every figure equal to the program's own,
+exactly or to the 16 significant digits Debian's libxlsxwriter writes (it prints numbers with
+"%.16G"; a spreadsheet shows 15; the Windows build's prints each exactly), numbers stored as
+numbers with the decimals of their quantity, names as text. Written twice on Linux: in the C
+locale and in a Bulgarian one, whose decimal mark is a comma; once on Windows, under wine.
+Usage: workbook_read_back_test.py DIRECTORY [EMULATOR] WRITE_WORKBOOK
 """
 import os
 import subprocess
@@ -16,7 +17,10 @@ import openpyxl
 def check(writer, directory, environment):
     directory.mkdir(parents=True, exist_ok=True)
     book_path, figures_path = directory / "building.xlsx", directory / "figures.txt"
-    subprocess.run([writer, str(book_path), str(figures_path)], check=True, env=environment)
+    # wine's programs reach the Linux files through the drive Z:.
+    drive = "Z:" if len(writer) > 1 else ""
+    subprocess.run([*writer, drive + str(book_path), drive + str(figures_path)], check=True,
+                   env=environment)
     return read_back(book_path, figures_path)
 
 
@@ -39,8 +43,8 @@ def read_back(book_path, figures_path):
         except ValueError:
             expected = value if value else None
         if isinstance(expected, float):
-            stored = float("%.16g" % expected)
-            if not isinstance(cell.value, (int, float)) or float(cell.value) != stored:
+            stored = (expected, float("%.16g" % expected))
+            if not isinstance(cell.value, (int, float)) or float(cell.value) not in stored:
                 failures.append(f"{sheet}!{cell.coordinate}: {cell.value!r}, expected {value}")
         elif cell.value != expected:
             failures.append(f"{sheet}!{cell.coordinate}: {cell.value!r}, expected {expected!r}")
@@ -66,8 +70,10 @@ def read_back(book_path, figures_path):
 
 
 def main():
-    writer, directory = sys.argv[1], Path(sys.argv[2])
+    directory, writer = Path(sys.argv[1]), sys.argv[2:]
     plain = dict(os.environ, LC_ALL="C.UTF-8")
+    if len(writer) > 1:
+        sys.exit(0 if check(writer, directory / "c", plain) else 1)
     # The Bulgarian locale made here from Debian's locale sources, as a machine set up in
     # Bulgarian has it.
     locales = directory / "locales"
