@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that build a Windows library from Debian's source.
 # add_debian_sources PACKAGE VERSION: a deb-src entry beside each enabled Debian entry of the
 # machine, same addresses and suites, in a file of its own, unless apt already knows the source of
