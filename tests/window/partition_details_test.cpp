@@ -381,6 +381,44 @@ class PartitionDetailsTest : public QObject {
     QTRY_VERIFY(!details);
   }
 
+  // Figures beyond what a building has and inputs as typed: an emptied length is "0 m", a
+  // thickness under a tenth of a millimetre and an area of 10²⁴ m² are short powers of ten, and no
+  // cell of the table is narrower than its text.
+  void figuresNoBuildingHas() {
+    PartitionInput input = ManyLayeredInput(2);
+    input.texts.length = u"1.92E12";
+    input.texts.height = u"1.92E12";
+    input.layers[1].thickness = u"0.004";
+    Building building = testing::BuildingOf({input});
+    PartitionDetails details(building.Partitions()[0], 1, nullptr);
+    const auto value = [&details](const char* caption) {
+      for (QLabel* label : details.findChildren<QLabel*>()) {
+        if (label->text() == caption) return qobject_cast<QLabel*>(label->buddy())->text();
+      }
+      return QString();
+    };
+    QCOMPARE(value("Дължина:"), QString("1.92E12 m"));
+    QCOMPARE(value("Площ A:"), QString("3.69·10²⁴ m²"));
+    QCOMPARE(details.Table().item(5, 1)->text(), QString("4·10⁻⁵"));
+    const QFontMetrics metrics = details.Table().fontMetrics();
+    for (int row = 0; row < details.Table().rowCount(); ++row) {
+      for (int column = 1; column < details.Table().columnCount(); ++column) {
+        const QString text = details.Table().item(row, column)->text();
+        QVERIFY2(metrics.horizontalAdvance(text) < details.Table().columnWidth(column),
+                 qPrintable(text));
+      }
+    }
+
+    PartitionInput emptied = ManyLayeredInput(1);
+    emptied.texts.length = u"";
+    building = testing::BuildingOf({emptied});
+    PartitionDetails empty(building.Partitions()[0], 1, nullptr);
+    for (QLabel* label : empty.findChildren<QLabel*>()) {
+      if (label->text() == "Дължина:")
+        QCOMPARE(qobject_cast<QLabel*>(label->buddy())->text(), QString("0 m"));
+    }
+  }
+
   // The window keeps its own copy: the building may change under it.
   void keepsItsCopy() {
     QWidget main_window;
