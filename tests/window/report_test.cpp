@@ -12,7 +12,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cmath>
+
 #include "losses_sum.h"
+#include "number_text.h"
 #include "report.h"
 #include "worked_building.h"
 
@@ -187,6 +190,34 @@ class ReportTest : public QObject {
     const qsizetype total = all.indexOf("Общо загуби на мощност: " +
                                         QString::fromStdU16String(*BuildingTotalText(building)));
     QVERIFY(total > 100 && total < all.indexOf("Преграда 1"));
+  }
+
+  // Figures no building has are written whole: a summary cell or a line too wide for its room
+  // wraps, and nothing is cut or elided.
+  void wideFiguresWrap() {
+#ifdef Q_OS_WIN
+    QSKIP("poppler's tools, which read the report back, run on Linux only");
+#endif
+    PartitionInput input = testing::ManyLayeredInput(2);
+    input.texts.length = u"1.92E12";
+    input.texts.height = u"1.92E12";
+    input.texts.inside = u"123456789";
+    const Building building = testing::BuildingOf({input});
+    QTemporaryDir dir;
+    const QString pdf = KeptOr(dir, "wide.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    PdfPrinter(printer, pdf);
+    QVERIFY(PrintReport(building, {}, printer, nullptr, Day));
+    // In the order it was written, so that a wrapped cell's lines come one after the other.
+    QString text = Run("pdftotext", {"-raw", pdf, "-"});
+    text.remove(QRegularExpression("\\s"));
+    const QString loss = QString::fromStdU16String(
+        TrimmedNumberText(std::floor(building.Partitions()[0].figures.Q)));
+    QVERIFY2(loss.size() > 15, qPrintable(loss));
+    QVERIFY2(text.count(loss) >= 2, qPrintable(loss));  // in the summary and the figures line
+    QVERIFY(text.contains("вътре123456789°C"));
+    QVERIFY(text.contains("A=3.69·10²⁴m²"));
+    QVERIFY(!text.contains("…"));
   }
 
   // Margins of at least 15 mm on every side, whatever the printer had: no word within them.
