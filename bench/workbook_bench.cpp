@@ -9,11 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "building_figures.h"
 #include "figure_table.h"
-#include "layer_register.h"
 #include "losses_sum.h"
 #include "number_text.h"
-#include "temperatures.h"
 #include "workbook.h"
 #include "worked_building.h"
 
@@ -51,22 +50,20 @@ std::vector<Cell> CellsOf(const Building& building, lxw_row_t& summary_rows) {
   }
   summary_rows = static_cast<lxw_row_t>(cells.size());
   row = 1;
-  for (std::size_t p = 0; p < building.Partitions().size(); ++p) {
-    const PartitionRecord& partition = building.Partitions()[p];
-    const SectionTemperatures section =
-        CalculateTemperatures(partition.figures, ParseNumber(partition.texts.inside));
-    for (std::size_t i = 0; i < partition.layer_lines.size(); ++i, ++row) {
-      const LayerLineParts parts = SplitLayerLine(partition.layer_lines[i]);
-      const double values[] = {static_cast<double>(p + 1),    static_cast<double>(i + 1),
-                               partition.figures.layers[i].D, ParseNumber(parts.conductivity),
-                               partition.figures.layers[i].R, section.boundaries[i],
-                               section.boundaries[i + 1]};
-      const lxw_col_t columns[] = {0, 1, 3, 4, 5, 6, 7};
-      for (std::size_t k = 0; k < 7; ++k) cells.push_back({row, columns[k], values[k], {}});
-      cells.push_back(
-          {row, 2, 0, QString::fromStdU16String(std::u16string(parts.name)).toStdString()});
-    }
-  }
+  ForEachLayerFigureRow(building, [&cells, &row](const LayerFigureRow& layer) {
+    const double values[] = {static_cast<double>(layer.partition + 1),
+                             static_cast<double>(layer.layer + 1),
+                             layer.thickness,
+                             layer.conductivity,
+                             layer.resistance,
+                             layer.inner_face,
+                             layer.outer_face};
+    const lxw_col_t columns[] = {0, 1, 3, 4, 5, 6, 7};
+    for (std::size_t k = 0; k < 7; ++k) cells.push_back({row, columns[k], values[k], {}});
+    cells.push_back(
+        {row, 2, 0, QString::fromStdU16String(std::u16string(layer.material)).toStdString()});
+    ++row;
+  });
   return cells;
 }
 

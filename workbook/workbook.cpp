@@ -13,12 +13,11 @@
 #include <string>
 #include <string_view>
 
-#include "layer_register.h"
+#include "building_figures.h"
 #include "losses_sum.h"
 #include "number_text.h"
 #include "qt_text.h"
 #include "quantity_text.h"
-#include "temperatures.h"
 
 namespace brevando {
 namespace {
@@ -141,23 +140,17 @@ void WriteLayerSheet(Sheet& sheet, const Building& building) {
   sheet.Headings({"Преграда", "Слой", "Материал", "d (m)", "λ (W/m.K)", "R (m²K/W)",
                   "θ вътрешна страна (°C)", "θ външна страна (°C)"});
   lxw_row_t row = 1;
-  for (std::size_t p = 0; p < building.Partitions().size(); ++p) {
-    const PartitionRecord& partition = building.Partitions()[p];
-    const SectionTemperatures section =
-        CalculateTemperatures(partition.figures, ParseNumber(partition.texts.inside));
-    for (std::size_t i = 0; i < partition.layer_lines.size(); ++i, ++row) {
-      const LayerLineParts parts = SplitLayerLine(partition.layer_lines[i]);
-      const LayerFigures& layer = partition.figures.layers[i];
-      sheet.Number(row, 0, static_cast<double>(p + 1), "0");
-      sheet.Number(row, 1, static_cast<double>(i + 1), "0");
-      sheet.Text(row, 2, Utf8(parts.name));
-      sheet.Figure(row, 3, Quantity::Thickness, layer.D);
-      sheet.Number(row, 4, ParseNumber(parts.conductivity), "General");
-      sheet.Figure(row, 5, Quantity::Resistance, layer.R);
-      sheet.Figure(row, 6, Quantity::Temperature, section.boundaries[i]);
-      sheet.Figure(row, 7, Quantity::Temperature, section.boundaries[i + 1]);
-    }
-  }
+  ForEachLayerFigureRow(building, [&sheet, &row](const LayerFigureRow& layer) {
+    sheet.Number(row, 0, static_cast<double>(layer.partition + 1), "0");
+    sheet.Number(row, 1, static_cast<double>(layer.layer + 1), "0");
+    sheet.Text(row, 2, Utf8(layer.material));
+    sheet.Figure(row, 3, Quantity::Thickness, layer.thickness);
+    sheet.Number(row, 4, layer.conductivity, "General");
+    sheet.Figure(row, 5, Quantity::Resistance, layer.resistance);
+    sheet.Figure(row, 6, Quantity::Temperature, layer.inner_face);
+    sheet.Figure(row, 7, Quantity::Temperature, layer.outer_face);
+    ++row;
+  });
 }
 
 }  // namespace

@@ -10,10 +10,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "layer_register.h"
+#include "building_figures.h"
 #include "losses_sum.h"
 #include "number_text.h"
-#include "temperatures.h"
 #include "workbook.h"
 #include "worked_building.h"
 
@@ -74,21 +73,16 @@ int main(int argc, char** argv) {
   }
   cell("Сграда", row + 1, 8, Exact(ParseNumber(*BuildingTotalText(building))));
   row = 2;
-  for (std::size_t p = 0; p < building.Partitions().size(); ++p) {
-    const PartitionRecord& partition = building.Partitions()[p];
-    const SectionTemperatures section =
-        CalculateTemperatures(partition.figures, ParseNumber(partition.texts.inside));
-    for (std::size_t i = 0; i < partition.layer_lines.size(); ++i, ++row) {
-      const LayerLineParts parts = SplitLayerLine(partition.layer_lines[i]);
-      cell("Слоеве", row, 1, Exact(static_cast<double>(p + 1)));
-      cell("Слоеве", row, 2, Exact(static_cast<double>(i + 1)));
-      cell("Слоеве", row, 3, QString::fromStdU16String(std::u16string(parts.name)));
-      cell("Слоеве", row, 4, Exact(partition.figures.layers[i].D));
-      cell("Слоеве", row, 5, Exact(ParseNumber(parts.conductivity)));
-      cell("Слоеве", row, 6, Exact(partition.figures.layers[i].R));
-      cell("Слоеве", row, 7, Exact(section.boundaries[i]));
-      cell("Слоеве", row, 8, Exact(section.boundaries[i + 1]));
-    }
-  }
+  ForEachLayerFigureRow(building, [&cell, &row](const LayerFigureRow& layer) {
+    cell("Слоеве", row, 1, Exact(static_cast<double>(layer.partition + 1)));
+    cell("Слоеве", row, 2, Exact(static_cast<double>(layer.layer + 1)));
+    cell("Слоеве", row, 3, QString::fromStdU16String(std::u16string(layer.material)));
+    cell("Слоеве", row, 4, Exact(layer.thickness));
+    cell("Слоеве", row, 5, Exact(layer.conductivity));
+    cell("Слоеве", row, 6, Exact(layer.resistance));
+    cell("Слоеве", row, 7, Exact(layer.inner_face));
+    cell("Слоеве", row, 8, Exact(layer.outer_face));
+    ++row;
+  });
   return 0;
 }
