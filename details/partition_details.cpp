@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "qt_text.h"
 #include "report.h"
@@ -58,17 +59,28 @@ void PlaceBeside(QWidget& window, const QWidget& main_window) {
 void FitFigureColumns(QTableWidget& table, const PartitionSheet& sheet) {
   const QFontMetrics metrics = table.fontMetrics();
   const QStringList columns = SectionColumns();
+  std::vector<qsizetype> longest(static_cast<std::size_t>(columns.size()), 0);
+  for (const SectionRow& row : sheet.rows) {
+    const QStringList cells = SectionCells(row);
+    for (qsizetype column = 1; column < columns.size(); ++column) {
+      qsizetype& most = longest[static_cast<std::size_t>(column)];
+      most = std::max(most, cells[column].size());
+    }
+  }
+  std::vector<int> widths;
+  for (const QString& heading : columns) widths.push_back(metrics.horizontalAdvance(heading));
+  for (const SectionRow& row : sheet.rows) {
+    const QStringList cells = SectionCells(row);
+    for (qsizetype column = 1; column < columns.size(); ++column) {
+      const auto at = static_cast<std::size_t>(column);
+      if (cells[column].size() == longest[at]) {
+        widths[at] = std::max(widths[at], metrics.horizontalAdvance(cells[column]));
+      }
+    }
+  }
   for (qsizetype column = 1; column < columns.size(); ++column) {
-    qsizetype longest = 0;
-    for (const SectionRow& row : sheet.rows) {
-      longest = std::max(longest, SectionCells(row)[column].size());
-    }
-    int width = metrics.horizontalAdvance(columns[column]);
-    for (const SectionRow& row : sheet.rows) {
-      const QString text = SectionCells(row)[column];
-      if (text.size() == longest) width = std::max(width, metrics.horizontalAdvance(text));
-    }
-    table.setColumnWidth(static_cast<int>(column), width + metrics.height());
+    table.setColumnWidth(static_cast<int>(column),
+                         widths[static_cast<std::size_t>(column)] + metrics.height());
   }
 }
 
