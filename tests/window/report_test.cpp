@@ -192,6 +192,43 @@ class ReportTest : public QObject {
     QVERIFY(total > 100 && total < all.indexOf("Преграда 1"));
   }
 
+  // A partition longer than a page keeps its heading with its inputs, its table's heading and
+  // first row, and its last row with its figures.
+  void aLongPartitionKeepsItsEnds() {
+#ifdef Q_OS_WIN
+    QSKIP("poppler's tools, which read the report back, run on Linux only");
+#endif
+    const Building building =
+        testing::BuildingOf({testing::WorkedPartitionInput(), testing::ManyLayeredInput(MaxLayers),
+                             testing::WorkedPartitionInput()});
+    QTemporaryDir dir;
+    const QString pdf = KeptOr(dir, "long.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    PdfPrinter(printer, pdf);
+    QVERIFY(PrintReport(building, {}, printer, nullptr, Day));
+    const int pages = PageCount(pdf);
+    QVERIFY(pages >= 5);
+    bool heading_seen = false, figures_seen = false;
+    for (int page = 1; page <= pages; ++page) {
+      const QStringList lines = PageLines(pdf, page);
+      const qsizetype heading = lines.indexOf("Преграда 2");
+      if (heading >= 0) {
+        heading_seen = true;
+        QVERIFY2(heading + 3 < lines.size(), qPrintable(QString::number(page)));
+        QVERIFY(lines[heading + 1].startsWith("Дължина 4 m"));
+        QCOMPARE(lines[heading + 2], WorkedRows.first());
+        QCOMPARE(lines[heading + 3], QString("Въздух вътре 20.0"));
+      }
+      const qsizetype last_row = lines.indexOf("Въздух вън -15.0");
+      if (last_row >= 0) {
+        figures_seen = true;
+        QVERIFY2(last_row + 1 < lines.size() - 1, qPrintable(QString::number(page)));
+        QVERIFY(lines[last_row + 1].startsWith("ΣR = "));
+      }
+    }
+    QVERIFY(heading_seen && figures_seen);
+  }
+
   // Figures no building has are written whole: a summary cell or a line too wide for its room
   // wraps, and nothing is cut or elided.
   void wideFiguresWrap() {
