@@ -4,6 +4,7 @@
 #include "desktop_look.h"
 #include "font_check.h"
 #include "form1.h"
+#include "running_mark.h"
 
 int main(int argc, char* argv[]) {
   if (brevando::AsksOnlyForText(argc, argv)) {
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     brevando::BuildingFilesNamed(application);
     return 0;
   }
+  brevando::MarkAsRunning();
   QApplication application(argc, argv);
   brevando::SetUpApplication(application);
   const QStringList files = brevando::BuildingFilesNamed(application);
