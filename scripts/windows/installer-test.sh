@@ -183,7 +183,7 @@ expect_none() { # expect_none WHAT DIR...
 }
 
 # Marks an installed file as an older copy's, for the next install to replace.
-age() { printf 'an older copy\r\n' >"$(unix_path "$1")\\README.txt"; }
+age() { printf "an older copy\r\n" >"$(unix_path "$1")/README.txt"; }
 aged() { ! cmp -s "$staging/README.txt" "$(unix_path "$1")/README.txt"; }
 
 try_mode() { # try_mode /CurrentUser|/AllUsers ROOT PROGRAMS_FOLDER
@@ -253,6 +253,13 @@ setup_window() { # setup_window SECONDS TITLE
   xdotool windowactivate --sync "$win" 2>/dev/null || true
   sleep 1.5
 }
+# Ends a setup that did not show what was expected, and the program, for the next try.
+give_up() { # give_up PID
+  kill "$1" 2>/dev/null || true
+  run taskkill /f /im "$(basename "$setup")" >/dev/null || true
+  run taskkill /f /im brevando.exe >/dev/null || true
+  sleep 2
+}
 # Saves the page the setup shows, then presses Enter on it.
 page() { # page NAME [KEY]
   import -window "$win" "$pages/$1.png"
@@ -273,11 +280,13 @@ setup_by_keys() { # setup_by_keys DPI LOCATION
   "$wine" "$location\\brevando.exe" </dev/null >/dev/null 2>&1 &
   find_window 60 "$location\\brevando.exe"
   age "$location"
+  # The language asked first, as for a copy of an older setup, which did not keep it.
+  run reg delete "HKCU\\$uninstall_key" /v Language /f >/dev/null
   "$wine" "$setup" </dev/null >/dev/null 2>&1 &
   setup_pid=$!
-  setup_window 60 "Installer Language" || return 0
+  setup_window 60 "Installer Language" || { give_up "$setup_pid" && return 0; }
   page 0-language
-  setup_window 30 "Инсталиране на Brevando" || return 0
+  setup_window 30 "Инсталиране на Brevando" || { give_up "$setup_pid" && return 0; }
   page 1-welcome
   page 2-mode
   page 3-components
@@ -311,7 +320,7 @@ uninstall_by_keys() { # uninstall_by_keys DPI DIR LOCATION
   find_window 60 "$location\\brevando.exe"
   "$wine" "$dir/uninstall.exe" </dev/null >/dev/null 2>&1 &
   pid=$!
-  setup_window 60 "Изтриване на Brevando" || return 0
+  setup_window 60 "Изтриване на Brevando" || { give_up "$pid" && return 0; }
   page u1-confirm
   page u2-brevando-open
   import -window "$win" "$pages/u3-brevando-still-open.png"
