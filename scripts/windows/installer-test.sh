@@ -284,7 +284,7 @@ setup_by_keys() { # setup_by_keys DPI LOCATION
   run reg delete "HKCU\\$uninstall_key" /v Language /f >/dev/null
   "$wine" "$setup" </dev/null >/dev/null 2>&1 &
   setup_pid=$!
-  setup_window 60 "Installer Language" || { give_up "$setup_pid" && return 0; }
+  setup_window 60 "Brevando: език / language" || { give_up "$setup_pid" && return 0; }
   page 0-language
   setup_window 30 "Инсталиране на Brevando" || { give_up "$setup_pid" && return 0; }
   page 1-welcome
@@ -295,13 +295,17 @@ setup_by_keys() { # setup_by_keys DPI LOCATION
   import -window "$win" "$pages/6-brevando-still-open.png"
   aged "$location" || fail "$dpi DPI: the setup replaced the files while Brevando was open"
   close_program
-  page 7-brevando-closed # "Повтори", now that it is closed: the setup goes on
+  xdotool windowactivate --sync "$win" 2>/dev/null || true
+  import -window "$win" "$pages/7-brevando-closed.png"
+  xdotool key Return # "Повтори", now that it is closed: the setup goes on
+  sleep 0.7
+  import -window "$win" "$pages/8-installing.png"
   for _ in $(seq 60); do
     aged "$location" || break
     sleep 0.5
   done
   sleep 3
-  page 8-finish # Finish, with "Стартирай Brevando" ticked
+  page 9-finish # Finish, with "Стартирай Brevando" ticked
   wait "$setup_pid" || fail "$dpi DPI: the setup through its pages failed"
   find_window 30 "the finish page" && close_program
   ! aged "$location" || fail "$dpi DPI: the setup through its pages did not update $location"
