@@ -9,7 +9,7 @@
 # - one copy: every user then a plain /S updates the every-user copy, /CurrentUser then moves it;
 #   a first install into a folder of the user's (/D=), run again silently and through its pages
 #   with the keys a person presses, Brevando open meanwhile, at 96 and 144 DPI, updates that folder,
-#   with one uninstall key and one link; the pages are saved as $WINEPREFIX/pages-DPI/*.png;
+#   with one uninstall key and one link; the pages are saved as $WINEPREFIX/pages-*/*.png;
 # - the uninstaller of a stray copy of that folder leaves the copy in use its link, association
 #   and uninstall key; a silent install while Brevando runs waits for it to close, then succeeds;
 # - the setup and the installed uninstaller run as the user who starts them (asInvoker).
@@ -218,7 +218,8 @@ try_mode() { # try_mode /CurrentUser|/AllUsers ROOT PROGRAMS_FOLDER
   return 0
 }
 
-# Every user, then a plain /S: the every-user copy is updated, and no copy for the user made; then
+# Every user, then a plain /S and the setup through its pages: the every-user copy is updated, and
+# no copy for the user made; then
 # /CurrentUser: the copy moves to the user's programs folder, the every-user one removed.
 one_copy_across_modes() {
   local before=$failures machine="$program_files\\Brevando" user="$user_programs\\Brevando"
@@ -229,6 +230,7 @@ one_copy_across_modes() {
   [[ ! -e $(unix_path "$user") ]] || fail "/S after /AllUsers made a second copy, in $user"
   expect_one_copy "/S after /AllUsers" HKLM "$machine"
   ((failures == before)) && echo "/S after /S /AllUsers: the every-user copy updated in $machine, no second copy"
+  setup_by_keys every-user 96 HKLM "$machine"
 
   before=$failures
   "$wine" "$setup" /S /CurrentUser </dev/null >/dev/null 2>&1 || fail "/S /CurrentUser failed"
@@ -268,36 +270,40 @@ page() { # page NAME [KEY]
   sleep 1.5
 }
 
-# The setup through its pages, Enter on each as a person accepting what it proposes, with Brevando
-# open from the installed copy in LOCATION; the page that asks to close it keeps the setup waiting
-# until it is closed. Pages saved in $WINEPREFIX/pages-DPI/.
-setup_by_keys() { # setup_by_keys DPI LOCATION
-  local dpi=$1 location=$2 dir setup_pid
-  dir=$(unix_path "$location")
-  pages=$WINEPREFIX/pages-$dpi
+# The setup through its pages, Enter on each as a person accepting what it proposes, updating the
+# copy in LOCATION, installed in the mode of ROOT; with OPEN, Brevando is open from that copy, and
+# the page that asks to close it keeps the setup waiting until it is closed. Pages saved in
+# $WINEPREFIX/pages-NAME/.
+setup_by_keys() { # setup_by_keys NAME DPI ROOT LOCATION [OPEN]
+  local name=$1 dpi=$2 root=$3 location=$4 open=${5:-} setup_pid
+  pages=$WINEPREFIX/pages-$name
   mkdir -p "$pages"
   set_dpi "$dpi"
-  "$wine" "$location\\brevando.exe" </dev/null >/dev/null 2>&1 &
-  find_window 60 "$location\\brevando.exe"
+  if [[ -n $open ]]; then
+    "$wine" "$location\\brevando.exe" </dev/null >/dev/null 2>&1 &
+    find_window 60 "$location\\brevando.exe"
+  fi
   age "$location"
   # The language asked first, as for a copy of an older setup, which did not keep it.
-  run reg delete "HKCU\\$uninstall_key" /v Language /f >/dev/null
+  run reg delete "$root\\$uninstall_key" /v Language /f >/dev/null
   "$wine" "$setup" </dev/null >/dev/null 2>&1 &
   setup_pid=$!
   setup_window 60 "Brevando: език / language" || { give_up "$setup_pid" && return 0; }
   page 0-language
   setup_window 30 "Инсталиране на Brevando" || { give_up "$setup_pid" && return 0; }
   page 1-welcome
-  page 2-mode
+  page 2-mode # the installed copy's mode chosen, and named
   page 3-components
-  page 4-folder
-  page 5-brevando-open # "Повтори" while it is still open: the page stays
-  import -window "$win" "$pages/6-brevando-still-open.png"
-  aged "$location" || fail "$dpi DPI: the setup replaced the files while Brevando was open"
-  close_program
-  xdotool windowactivate --sync "$win" 2>/dev/null || true
-  import -window "$win" "$pages/7-brevando-closed.png"
-  xdotool key Return # "Повтори", now that it is closed: the setup goes on
+  page 4-folder # the installed copy's folder proposed
+  if [[ -n $open ]]; then
+    page 5-brevando-open # "Повтори" while it is still open: the page stays
+    import -window "$win" "$pages/6-brevando-still-open.png"
+    aged "$location" || fail "$name: the setup replaced the files while Brevando was open"
+    close_program
+    xdotool windowactivate --sync "$win" 2>/dev/null || true
+    import -window "$win" "$pages/7-brevando-closed.png"
+    xdotool key Return # "Повтори", now that it is closed: the setup goes on
+  fi
   sleep 0.7
   import -window "$win" "$pages/8-installing.png"
   for _ in $(seq 60); do
@@ -306,11 +312,11 @@ setup_by_keys() { # setup_by_keys DPI LOCATION
   done
   sleep 3
   page 9-finish # Finish, with "Стартирай Brevando" ticked
-  wait "$setup_pid" || fail "$dpi DPI: the setup through its pages failed"
+  wait "$setup_pid" || fail "$name: the setup through its pages failed"
   find_window 30 "the finish page" && close_program
-  ! aged "$location" || fail "$dpi DPI: the setup through its pages did not update $location"
-  expect_one_copy "$dpi DPI: the setup through its pages" HKCU "$location"
-  echo "$dpi DPI: the setup through its pages, with Brevando open, updated $location; pages in $pages"
+  ! aged "$location" || fail "$name: the setup through its pages did not update $location"
+  expect_one_copy "$name: the setup through its pages" "$root" "$location"
+  echo "$name: the setup through its pages (${dpi} DPI${open:+, Brevando open}) updated $location; pages in $pages"
 }
 
 # The uninstaller of the copy in DIR through its pages, Enter on each, with Brevando open from
@@ -356,8 +362,8 @@ custom_folder() {
   expect_one_copy "/S again" HKCU "$location"
   ((failures == before)) && echo "/S again: $location updated, one uninstall key, one link"
 
-  setup_by_keys 96 "$location"
-  setup_by_keys 144 "$location"
+  setup_by_keys 96 96 HKCU "$location" open
+  setup_by_keys 144 144 HKCU "$location" open
   set_dpi 96
 
   # A stray copy of the folder, as an older setup could leave one behind: its uninstaller removes
