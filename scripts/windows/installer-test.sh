@@ -304,14 +304,13 @@ setup_by_keys() { # setup_by_keys NAME DPI ROOT LOCATION [OPEN]
     import -window "$win" "$pages/7-brevando-closed.png"
     xdotool key Return # "Повтори", now that it is closed: the setup goes on
   fi
-  sleep 0.7
-  import -window "$win" "$pages/8-installing.png"
+  # The install takes less than a second: the finish page follows.
   for _ in $(seq 60); do
     aged "$location" || break
     sleep 0.5
   done
   sleep 3
-  page 9-finish # Finish, with "Стартирай Brevando" ticked
+  page 8-finish # Finish, with "Стартирай Brevando" ticked
   wait "$setup_pid" || fail "$name: the setup through its pages failed"
   find_window 30 "the finish page" && close_program
   ! aged "$location" || fail "$name: the setup through its pages did not update $location"
