@@ -5,6 +5,7 @@
 #include "desktop_look.h"
 #include "font_check.h"
 #include "form1.h"
+#include "running_mark.h"
 
 int main(int argc, char* argv[]) {
   if (brevando::AsksOnlyForText(argc, argv)) {
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     brevando::BuildingFilesNamed(application);
     return 0;
   }
+  brevando::MarkAsRunning();
   QApplication application(argc, argv);
   brevando::SetUpApplication(application);
   const QStringList files = brevando::BuildingFilesNamed(application);

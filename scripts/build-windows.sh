@@ -27,7 +27,7 @@ done
 
 start=$SECONDS
 scripts/setup.sh gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix wine64 dpkg-dev xz-utils \
-  zip unzip xdotool imagemagick xclip nsis icoutils python3 libz-mingw-w64-dev
+  zip unzip xdotool imagemagick xclip nsis icoutils python3 libz-mingw-w64-dev openbox
 
 cache=${BREVANDO_CACHE_DIR:-/var/cache/brevando}
 qt_prefix=$(scripts/windows/static-qt.sh "$cache" | tail -n 1)
@@ -57,9 +57,9 @@ fi
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 scripts/windows/check-imports.sh "$exe"
-scripts/windows/check-resources.sh "$exe" "$version"
 packed=$(scripts/windows/pack.sh "$build") # the zip's path, then the installer's
 zip=${packed%%$'\n'*} setup=${packed#*$'\n'}
+scripts/windows/check-resources.sh "$exe" "$version" "$setup"
 
 if ((tests)); then
   # The Linux program, which the smoke test drives with the same keys for its expected lines.
