@@ -26,7 +26,9 @@
 #include "layer_register.h"
 #include "offscreen.h"
 #include "partition.h"
+#include "partition_entry.h"
 #include "qt_text.h"
+#include "shown_building.h"
 
 namespace brevando::bench {
 namespace {

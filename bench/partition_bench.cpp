@@ -19,6 +19,8 @@
 #include "layer_register.h"
 #include "number_text.h"
 #include "partition.h"
+#include "partition_entry.h"
+#include "shown_building.h"
 
 namespace brevando::bench {
 namespace {

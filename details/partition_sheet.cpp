@@ -76,7 +76,8 @@ PartitionSheet MakeSheet(const PartitionRecord& partition) {
   sheet.rows.push_back({"Rsi = 1/αi", {}, {}, SignificantText(InsideSurfaceResistance), {}});
   sheet.rows.push_back({"Вътрешна повърхност", {}, {}, {}, sheet.inside_surface});
   for (std::size_t i = 0; i < count; ++i) {
-    const LayerLineParts parts = SplitLayerLine(partition.layer_lines[i]);
+    const std::u16string line = LayerLineText(partition.layers[i]);
+    const LayerLineParts parts = SplitLayerLine(line);
     const LayerFigures& layer = figures.layers[i];
     const QString name = ToQString(parts.name);
     const QString thickness = SizeText(layer.D);

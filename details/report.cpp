@@ -97,7 +97,7 @@ class ReportWriter {
   // figures and, when asked, the picture.
   void Partition(const Part& part, bool picture) {
     if (cancelled_) return;
-    const std::size_t layers = part.partition->layer_lines.size();
+    const std::size_t layers = part.partition->layers.size();
     std::optional<PartitionSheet> sheet;
     if (painter_) sheet = MakeSheet(*part.partition);
     Room(line_ * 4);

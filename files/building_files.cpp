@@ -9,6 +9,7 @@
 
 #include "building_file.h"
 #include "qt_text.h"
+#include "shown_building.h"
 #include "work_progress.h"
 
 namespace brevando {
@@ -113,10 +114,6 @@ bool BuildingFiles::OpenFile(const QString& path) {
   saved_changes_ = building_.Changes();
   SetCurrent(path);
   return true;
-}
-
-bool BuildingFiles::MayClose() {
-  return ResultsMayGo();
 }
 
 bool BuildingFiles::ResultsMayGo() {

@@ -33,9 +33,9 @@ class BuildingFiles : public QObject {
   void Open();
   // Opens this file, as from the command line; a bad file is reported and changes nothing.
   bool OpenFile(const QString& path);
-  // Whether the window may close: asks when results would be lost.
-  bool MayClose();
 
+  // Asks whether to save results that would be lost: true when they are saved or may go.
+  bool ResultsMayGo();
   bool Unsaved() const;
   const QString& CurrentFile() const { return current_; }
   // In place of the file dialogs; tests choose their files through it.
@@ -43,8 +43,6 @@ class BuildingFiles : public QObject {
 
  private:
   bool SaveTo(const QString& path);
-  // Asks whether to save results that would be lost: true when they are saved or may go.
-  bool ResultsMayGo();
   void Warn(const QString& title, const QString& path, const QString& first, const QString& why);
   void SetCurrent(const QString& path);
 

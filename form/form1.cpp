@@ -16,11 +16,12 @@
 #include "layout.h"
 #include "list_box.h"
 #include "losses_sum.h"
-#include "partition.h"
+#include "partition_entry.h"
 #include "qt_text.h"
 #include "report.h"
 #include "results_export.h"
 #include "scrolling_content.h"
+#include "shown_building.h"
 #include "start_and_clear.h"
 #include "window_icon.h"
 
@@ -38,15 +39,11 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 
   controls_ = BuildControls(content->Content());
   DescribeForScreenReaders(
-      [this](std::string_view name) -> QWidget& { return ControlNamed(name); });
+      [this](std::string_view name) -> QWidget& { return *controls_.named.at(name); });
   ConnectButtons();
   InstallKeyPressHooks();
   ConnectResultsActions();
   Form_Load(*this, layers_);
-}
-
-QWidget& Form1::ControlNamed(std::string_view name) const {
-  return *findChild<QWidget*>(ToQString(name));
 }
 
 void Form1::ConnectResultsActions() {
@@ -98,18 +95,12 @@ void Form1::RemoveSelectedPartitions() {
   for (const QModelIndex& index : controls_[ListBox::List2].selectionModel()->selectedIndexes()) {
     lines.push_back(index.row());
   }
-  std::vector<std::size_t> partitions;
-  for (const int line : lines) {
-    if (const std::optional<std::size_t> partition = building_.PartitionAt(line)) {
-      partitions.push_back(*partition);
-    }
-  }
-  details_->Remove(partitions);
+  details_->Remove(building_.PartitionsOfLines(lines));
   RemovePartitions(*this, building_, lines);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-  if (files_->MayClose()) {
+  if (files_->ResultsMayGo()) {
     event->accept();
   } else {
     event->ignore();
@@ -211,6 +202,10 @@ void Form1::ReadListLines(ListBox list,
                           const std::function<void(std::u16string_view)>& read) const {
   const ListLines& lines = controls_[list].Lines();
   for (int row = 0; row < lines.Count(); ++row) read(lines.Line(row));
+}
+
+void Form1::InsertListLines(ListBox list, int before, std::span<const std::u16string_view> lines) {
+  controls_[list].Lines().Insert(before, lines);
 }
 
 void Form1::ClearList(ListBox list) {

@@ -38,6 +38,8 @@ class Form1 : public QWidget, public WindowOperations {
   int ListCount(ListBox list) const override;
   void ReadListLines(ListBox list,
                      const std::function<void(std::u16string_view)>& read) const override;
+  void InsertListLines(ListBox list, int before,
+                       std::span<const std::u16string_view> lines) override;
   void ClearList(ListBox list) override;
   void RemoveListLines(ListBox list, int first, int count) override;
 
@@ -55,7 +57,6 @@ class Form1 : public QWidget, public WindowOperations {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  QWidget& ControlNamed(std::string_view name) const;
   void ConnectButtons();
   void ConnectResultsActions();
   void RemoveSelectedPartitions();

@@ -2,6 +2,7 @@
 
 #include "credit_line.h"
 #include "number_text.h"
+#include "shown_building.h"
 
 namespace brevando {
 
@@ -30,9 +31,8 @@ void Command5_Click(WindowOperations& window, LayerRegister& layers) {
 }
 
 void Command3_Click(WindowOperations& window, LayerRegister& layers, Building& building) {
-  window.ClearList(ListBox::List2);
-  building.Clear();
-  window.SetCaption(Label::Label9, u" ");
+  ShowPartitions(window, building, {});
+  ShowTotal(window, u" ");
   Command5_Click(window, layers);
 }
 

@@ -11,6 +11,7 @@
 #include "building_file.h"
 #include "fake_window.h"
 #include "fuzz_text.h"
+#include "shown_building.h"
 
 namespace {
 

@@ -4,15 +4,14 @@
 #include <cmath>
 #include <string>
 
-#include "building.h"
 #include "number_text.h"
 
 namespace brevando {
 
 namespace {
 constexpr std::u16string_view LossMark = u"Загуби:";
+}  // namespace
 
-// The figure of a loss line, and 0 for any other line.
 double LineWatts(std::u16string_view figure) {
   if (figure.find(LossMark) == std::u16string_view::npos) return 0;
   // The number reader stops at the " W" behind the figure.
@@ -29,8 +28,6 @@ std::optional<std::u16string> TotalText(double watts) {
   if (!std::isfinite(kilowatts)) return std::nullopt;
   return LeadingZeroText(kilowatts) + u" kW";
 }
-
-}  // namespace
 
 void AppendLossLine(std::u16string& text, double Q) {
   text += LossMark;
@@ -52,18 +49,6 @@ void Command2_Click(WindowOperations& window) {
     return;
   }
   window.SetCaption(Label::Label9, *total);
-}
-
-std::optional<std::u16string> BuildingTotalText(const Building& building) {
-  if (building.Empty()) return std::nullopt;
-  double watts = 0;
-  std::u16string line;
-  for (const PartitionRecord& partition : building.Partitions()) {
-    line.clear();
-    AppendLossLine(line, partition.figures.Q);
-    watts += LineWatts(line);
-  }
-  return TotalText(watts);
 }
 
 }  // namespace brevando

@@ -9,6 +9,7 @@
 #include "building.h"
 #include "catalogue.h"
 #include "fake_window.h"
+#include "shown_building.h"
 
 namespace brevando::testing {
 

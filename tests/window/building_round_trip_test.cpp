@@ -11,6 +11,8 @@
 #include "building_file.h"
 #include "catalogue.h"
 #include "fake_window.h"
+#include "partition_entry.h"
+#include "shown_building.h"
 
 namespace brevando {
 namespace {
@@ -93,6 +95,21 @@ TEST(BuildingRoundTrip, ThousandRandomBuildingsOpenAsTheyWereShown) {
     ASSERT_EQ(opened.List(ListBox::List2), entered.List(ListBox::List2)) << "seed " << seed;
     ASSERT_EQ(std::get<QByteArray>(BuildingBytes(reopened)), file) << "seed " << seed;
   }
+}
+
+// A file saved before the building kept what was typed opens and saves back to the same bytes.
+TEST(BuildingRoundTrip, TheExampleFileSavesBackByteForByte) {
+  QFile example(QStringLiteral("worked.brevando"));
+  ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+  const QByteArray file = example.readAll();
+  const auto parsed = ParseBuilding(file);
+  ASSERT_EQ(parsed.index(), 0u);
+  FakeWindow window;
+  Building building;
+  ASSERT_EQ(ShowBuilding(window, building, std::get<std::vector<PartitionInput>>(parsed)).index(),
+            0u);
+  ASSERT_FALSE(building.Empty());
+  EXPECT_EQ(std::get<QByteArray>(BuildingBytes(building)), file);
 }
 
 // Every file saved can be opened: a building of more partitions than a file may hold is not saved.

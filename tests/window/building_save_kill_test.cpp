@@ -22,6 +22,7 @@
 #include "fake_window.h"
 #include "large_building.h"
 #include "row_names.h"
+#include "shown_building.h"
 
 namespace brevando {
 namespace {

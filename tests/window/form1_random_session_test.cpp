@@ -37,6 +37,7 @@
 #include "losses_sum.h"
 #include "number_oracle.h"
 #include "partition.h"
+#include "partition_entry.h"
 #include "qt_text.h"
 #include "session_checks.h"
 #include "session_input.h"

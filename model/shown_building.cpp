@@ -1,0 +1,85 @@
+#include "shown_building.h"
+
+#include <utility>
+
+#include "losses_sum.h"
+
+namespace brevando {
+
+void AppendPartition(WindowOperations& window, Building& building, PartitionRecord partition) {
+  window.AddListLines(ListBox::List2, BlockText(partition).Lines());
+  building.Add(std::move(partition));
+}
+
+void InsertPartition(WindowOperations& window, Building& building, std::size_t before,
+                     PartitionRecord partition) {
+  const int first = before < building.Partitions().size() ? building.FirstLine(before)
+                                                          : window.ListCount(ListBox::List2);
+  window.InsertListLines(ListBox::List2, first, BlockText(partition).Lines());
+  building.Insert(before, std::move(partition));
+}
+
+PartitionRecord TakePartition(WindowOperations& window, Building& building, std::size_t partition) {
+  window.RemoveListLines(ListBox::List2, building.FirstLine(partition),
+                         building.Partitions()[partition].LineCount());
+  return building.Take(partition);
+}
+
+void PutPartition(WindowOperations& window, Building& building, std::size_t partition,
+                  PartitionRecord record) {
+  const int first = building.FirstLine(partition);
+  window.RemoveListLines(ListBox::List2, first, building.Partitions()[partition].LineCount());
+  window.InsertListLines(ListBox::List2, first, BlockText(record).Lines());
+  building.Put(partition, std::move(record));
+}
+
+void ShowPartitions(WindowOperations& window, Building& building,
+                    std::vector<PartitionRecord> partitions) {
+  std::size_t line_count = 0;
+  for (const PartitionRecord& partition : partitions) {
+    line_count += static_cast<std::size_t>(partition.LineCount());
+  }
+  ListText lines(line_count, line_count * 40);
+  for (const PartitionRecord& partition : partitions) AppendBlock(lines, partition);
+  window.ClearList(ListBox::List2);
+  window.AddListLines(ListBox::List2, lines.Lines());
+  building.Replace(std::move(partitions));
+}
+
+std::u16string TotalShown(const WindowOperations& window) {
+  return window.Caption(Label::Label9);
+}
+
+void ShowTotal(WindowOperations& window, std::u16string_view caption) {
+  window.SetCaption(Label::Label9, caption);
+}
+
+void SumAgain(WindowOperations& window, const Building& building) {
+  if (TotalShown(window).find_first_not_of(u' ') == std::u16string::npos) return;
+  if (building.Empty()) {
+    ShowTotal(window, u" ");
+  } else {
+    Command2_Click(window);
+  }
+}
+
+std::variant<BuildingShown, BuildingFault> ShowBuilding(
+    WindowOperations& window, Building& building, std::span<const PartitionInput> partitions,
+    const std::function<bool(std::size_t computed)>& keep_going) {
+  auto computed = ComputeBuilding(partitions, keep_going);
+  if (auto* fault = std::get_if<BuildingFault>(&computed)) return *fault;
+  if (std::holds_alternative<BuildingGivenUp>(computed)) return BuildingShown::GivenUp;
+  ShowPartitions(window, building, std::get<std::vector<PartitionRecord>>(std::move(computed)));
+  ShowTotal(window, u" ");
+  return BuildingShown::Whole;
+}
+
+void RemovePartitions(WindowOperations& window, Building& building, std::span<const int> lines) {
+  const std::vector<std::size_t> partitions = building.PartitionsOfLines(lines);
+  if (partitions.empty()) return;
+  // From the last, so that the blocks before keep their places.
+  for (std::size_t partition : partitions) TakePartition(window, building, partition);
+  SumAgain(window, building);
+}
+
+}  // namespace brevando

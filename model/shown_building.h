@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "building.h"
+#include "window_operations.h"
+
+namespace brevando {
+
+// The building as the results list shows it. Every change of the building's partitions goes
+// through one of these, which changes List2's blocks with it: block i of the list stays partition
+// i. The total under the list is left to the caller.
+void AppendPartition(WindowOperations& window, Building& building, PartitionRecord partition);
+void InsertPartition(WindowOperations& window, Building& building, std::size_t before,
+                     PartitionRecord partition);
+PartitionRecord TakePartition(WindowOperations& window, Building& building, std::size_t partition);
+// In place of the partition, at its place in the list.
+void PutPartition(WindowOperations& window, Building& building, std::size_t partition,
+                  PartitionRecord record);
+// In place of every partition and every line of the list.
+void ShowPartitions(WindowOperations& window, Building& building,
+                    std::vector<PartitionRecord> partitions);
+
+// The total as Label9 shows it, and showing it again as it was.
+std::u16string TotalShown(const WindowOperations& window);
+void ShowTotal(WindowOperations& window, std::u16string_view caption);
+// After blocks were taken out or changed: a total shown is summed again as "Сумирай всичко"
+// does; with no block left it is emptied.
+void SumAgain(WindowOperations& window, const Building& building);
+
+// Computes every partition as "Пресметни" does. Only when each one can be computed, the results
+// list shows their blocks in place of its lines, the total is emptied as by "Изчисти" and the
+// building holds them; otherwise nothing changes. The partition being entered is left alone.
+enum class BuildingShown { Whole, GivenUp };
+std::variant<BuildingShown, BuildingFault> ShowBuilding(
+    WindowOperations& window, Building& building, std::span<const PartitionInput> partitions,
+    const std::function<bool(std::size_t computed)>& keep_going = {});
+
+// Takes out the whole block of each of these lines of the results list, and its partition, and
+// sums a total shown again.
+void RemovePartitions(WindowOperations& window, Building& building, std::span<const int> lines);
+
+}  // namespace brevando
