@@ -24,6 +24,7 @@
 #include "shown_building.h"
 #include "start_and_clear.h"
 #include "window_icon.h"
+#include "window_keys_first.h"
 
 namespace brevando {
 
@@ -51,7 +52,8 @@ void Form1::ConnectResultsActions() {
   // Both are owned by List2, whose menu and keys they serve.
   auto* text = new ResultsExport(results);
   auto* actions = actions_ = new ResultsActions(results);
-  files_ = new BuildingFiles(*this, *this, building_);
+  history_ = new BuildingHistory(*this, building_, this);
+  files_ = new BuildingFiles(*this, *this, *history_);
   const auto on = [actions](ResultsActions::Command command, auto receiver, auto handler) {
     connect(&(*actions)[command], &QAction::triggered, receiver, handler);
   };
@@ -60,6 +62,11 @@ void Form1::ConnectResultsActions() {
   on(Command::Details, this, &Form1::ShowSelectedDetails);
   on(Command::Print, this, &Form1::PrintReport);
   on(Command::Remove, this, &Form1::RemoveSelectedPartitions);
+  on(Command::Reuse, this, &Form1::ReuseSelectedPartition);
+  on(Command::Change, this, &Form1::ChangeSelectedPartition);
+  on(Command::Undo, history_, &BuildingHistory::Undo);
+  on(Command::Redo, history_, &BuildingHistory::Redo);
+  on(Command::NewBuilding, history_, &BuildingHistory::NewBuilding);
   on(Command::Save, files_, &BuildingFiles::Save);
   on(Command::SaveAs, files_, &BuildingFiles::SaveAs);
   on(Command::Open, files_, &BuildingFiles::Open);
@@ -70,6 +77,75 @@ void Form1::ConnectResultsActions() {
   // The list is emptied when the results are cleared and when a building file replaces them.
   connect(results.model(), &QAbstractItemModel::modelAboutToBeReset, this,
           [this] { details_->CloseAll(); });
+  ConnectHistory();
+}
+
+void Form1::ConnectHistory() {
+  QUndoStack& stack = history_->Stack();
+  using Command = ResultsActions::Command;
+  QAction& undo = (*actions_)[Command::Undo];
+  QAction& redo = (*actions_)[Command::Redo];
+  const auto named = [](QAction& action, const QString& command, const QString& step) {
+    action.setText(step.isEmpty() ? command : command + QStringLiteral(": ") + step);
+  };
+  connect(&stack, &QUndoStack::undoTextChanged, &undo,
+          [&undo, named](const QString& step) { named(undo, QStringLiteral("Отмени"), step); });
+  connect(&stack, &QUndoStack::redoTextChanged, &redo,
+          [&redo, named](const QString& step) { named(redo, QStringLiteral("Върни"), step); });
+  connect(&stack, &QUndoStack::canUndoChanged, &undo, &QAction::setEnabled);
+  connect(&stack, &QUndoStack::canRedoChanged, &redo, &QAction::setEnabled);
+  undo.setEnabled(false);
+  redo.setEnabled(false);
+  connect(history_, &BuildingHistory::ChangingChanged, this, &Form1::ShowChange);
+  connect(history_, &BuildingHistory::Rearranged, this, [this] { details_->CloseAll(); });
+
+  QList<QKeySequence> keys;
+  for (const Command command :
+       {Command::Reuse, Command::Change, Command::Undo, Command::Redo, Command::NewBuilding}) {
+    keys += (*actions_)[command].shortcuts();
+  }
+  auto* keys_first = new WindowKeysFirst(keys, this);
+  for (const auto& [name, control] : controls_.named) control->installEventFilter(keys_first);
+  controls_.chooser->lineEdit()->installEventFilter(keys_first);
+}
+
+// The caption and "Пресметни" say which partition the next calculation replaces.
+void Form1::ShowChange() {
+  const std::optional<std::size_t> changing = history_->Changing();
+  const QString note =
+      changing ? QStringLiteral("промяна на преграда %1").arg(*changing + 1) : QString();
+  files_->SetCaptionNote(note.isEmpty() ? note : QStringLiteral(" — ") + note);
+  QPushButton& calculate = controls_[Button::Command1];
+  calculate.setAccessibleDescription(
+      note.isEmpty() ? note
+                     : QStringLiteral("Пресмята наново и заменя преграда %1").arg(*changing + 1));
+}
+
+std::optional<std::size_t> Form1::SelectedPartition() const {
+  const QModelIndexList lines = controls_[ListBox::List2].selectionModel()->selectedIndexes();
+  if (lines.isEmpty()) return std::nullopt;
+  return building_.PartitionAt(lines.first().row());
+}
+
+std::optional<std::size_t> Form1::ReuseSelectedPartition() {
+  const std::optional<std::size_t> partition = SelectedPartition();
+  if (!partition) return std::nullopt;
+  if (EntryInProgress(*this, layers_)) {
+    const auto answer =
+        QMessageBox::question(this, QStringLiteral("Brevando"),
+                              QStringLiteral("Въведената преграда ще бъде заменена. Продължаване?"),
+                              QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
+    if (answer != QMessageBox::Ok) return std::nullopt;
+  }
+  history_->EndChange();
+  FillEntry(*this, layers_, building_.Partitions()[*partition]);
+  return partition;
+}
+
+void Form1::ChangeSelectedPartition() {
+  if (const std::optional<std::size_t> partition = ReuseSelectedPartition()) {
+    history_->StartChange(*partition);
+  }
 }
 
 void Form1::ShowDetails(int line) {
@@ -95,8 +171,9 @@ void Form1::RemoveSelectedPartitions() {
   for (const QModelIndex& index : controls_[ListBox::List2].selectionModel()->selectedIndexes()) {
     lines.push_back(index.row());
   }
-  details_->Remove(building_.PartitionsOfLines(lines));
-  RemovePartitions(*this, building_, lines);
+  std::vector<std::size_t> partitions = building_.PartitionsOfLines(lines);
+  details_->Remove(partitions);
+  history_->Remove(std::move(partitions));
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
@@ -111,11 +188,18 @@ void Form1::ConnectButtons() {
   auto on_click = [this](Button button, auto handler) {
     connect(&controls_[button], &QPushButton::clicked, this, handler);
   };
-  on_click(Button::Command1, [this] { Command1_Click(*this, layers_, building_); });
+  on_click(Button::Command1, [this] {
+    Command1_Click(*this, layers_,
+                   [this](PartitionRecord partition) { history_->Computed(std::move(partition)); });
+  });
   on_click(Button::Command2, [this] { Command2_Click(*this); });
-  on_click(Button::Command3, [this] { Command3_Click(*this, layers_, building_); });
+  on_click(Button::Command3,
+           [this] { Command3_Click(*this, layers_, [this] { history_->Clear(); }); });
   on_click(Button::Command4, [this] { Command4_Click(*this, layers_); });
-  on_click(Button::Command5, [this] { Command5_Click(*this, layers_); });
+  on_click(Button::Command5, [this] {
+    history_->EndChange();
+    Command5_Click(*this, layers_);
+  });
 }
 
 void Form1::InstallKeyPressHooks() {

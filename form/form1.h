@@ -8,6 +8,7 @@
 
 #include "building.h"
 #include "building_files.h"
+#include "building_history.h"
 #include "controls.h"
 #include "layer_register.h"
 #include "partition_details.h"
@@ -52,6 +53,8 @@ class Form1 : public QWidget, public WindowOperations {
   BuildingFiles& Files() { return *files_; }
   // The building's commands; the program connects those that need nothing of the building.
   ResultsActions& Actions() { return *actions_; }
+  // Every change of the building, to undo and do again.
+  BuildingHistory& History() { return *history_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -60,6 +63,14 @@ class Form1 : public QWidget, public WindowOperations {
   void ConnectButtons();
   void ConnectResultsActions();
   void RemoveSelectedPartitions();
+  // The partition of the selected line, if any.
+  std::optional<std::size_t> SelectedPartition() const;
+  // Fills the entry from the selected partition, asking first when a partition is being entered;
+  // what was filled from.
+  std::optional<std::size_t> ReuseSelectedPartition();
+  void ChangeSelectedPartition();
+  void ConnectHistory();
+  void ShowChange();
   // The details window of the partition whose block holds the line.
   void ShowDetails(int line);
   void ShowSelectedDetails();
@@ -76,6 +87,7 @@ class Form1 : public QWidget, public WindowOperations {
   LayerRegister layers_;
   Building building_;
   Form1Controls controls_;
+  BuildingHistory* history_ = nullptr;
   BuildingFiles* files_ = nullptr;
   ResultsActions* actions_ = nullptr;
   std::unique_ptr<PartitionDetailsWindows> details_;

@@ -2,7 +2,6 @@
 
 #include "credit_line.h"
 #include "number_text.h"
-#include "shown_building.h"
 
 namespace brevando {
 
@@ -30,9 +29,9 @@ void Command5_Click(WindowOperations& window, LayerRegister& layers) {
   window.SetFocus(TextBox::Text1);
 }
 
-void Command3_Click(WindowOperations& window, LayerRegister& layers, Building& building) {
-  ShowPartitions(window, building, {});
-  ShowTotal(window, u" ");
+void Command3_Click(WindowOperations& window, LayerRegister& layers,
+                    const std::function<void()>& clear_results) {
+  clear_results();
   Command5_Click(window, layers);
 }
 

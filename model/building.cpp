@@ -46,14 +46,16 @@ void Building::Insert(std::size_t before, PartitionRecord partition) {
   ++changes_;
 }
 
-void Building::Put(std::size_t partition, PartitionRecord record) {
-  partitions_[partition] = std::move(record);
+PartitionRecord Building::Put(std::size_t partition, PartitionRecord record) {
+  std::swap(partitions_[partition], record);
   ++changes_;
+  return record;
 }
 
-void Building::Replace(std::vector<PartitionRecord> partitions) {
-  partitions_ = std::move(partitions);
+std::vector<PartitionRecord> Building::Replace(std::vector<PartitionRecord> partitions) {
+  partitions_.swap(partitions);
   ++changes_;
+  return partitions;
 }
 
 void Building::Clear() {

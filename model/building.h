@@ -24,8 +24,10 @@ class Building {
 
   void Add(PartitionRecord partition);
   void Insert(std::size_t before, PartitionRecord partition);
-  void Put(std::size_t partition, PartitionRecord record);
-  void Replace(std::vector<PartitionRecord> partitions);
+  // Gives back the record it replaced.
+  PartitionRecord Put(std::size_t partition, PartitionRecord record);
+  // Gives back the partitions it replaced.
+  std::vector<PartitionRecord> Replace(std::vector<PartitionRecord> partitions);
   void Clear();
   PartitionRecord Take(std::size_t partition);
 

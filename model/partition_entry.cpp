@@ -41,6 +41,29 @@ void Command1_Click(WindowOperations& window, LayerRegister& layers,
   window.ClearList(ListBox::List3);
 }
 
+bool EntryInProgress(const WindowOperations& window, const LayerRegister& layers) {
+  return layers.LayerCount > 0 || !window.Text(TextBox::Text1).empty() ||
+         !window.Text(TextBox::Text2).empty() || !window.Text(TextBox::Text3).empty();
+}
+
+void FillEntry(WindowOperations& window, LayerRegister& layers, const PartitionInput& partition) {
+  layers.LayerCount = 0;
+  window.SetCaption(Label::Label13, NumberText(layers.LayerCount));
+  window.ClearList(ListBox::List3);
+  window.SetText(TextBox::Text1, partition.texts.length);
+  window.SetText(TextBox::Text2, partition.texts.height);
+  window.SetText(TextBox::Text4, partition.texts.inside);
+  window.SetText(TextBox::Text5, partition.texts.outside);
+  for (const LayerInput& layer : partition.layers) {
+    const std::int16_t entered = layers.LayerCount;
+    window.SetComboText(layer.material);
+    window.SetText(TextBox::Text3, layer.thickness);
+    Command4_Click(window, layers);
+    if (layers.LayerCount == entered) return;
+  }
+  window.SetFocus(TextBox::Text1);
+}
+
 void Command1_Click(WindowOperations& window, LayerRegister& layers, Building& building) {
   Command1_Click(window, layers, [&window, &building](PartitionRecord partition) {
     AppendPartition(window, building, std::move(partition));

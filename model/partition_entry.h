@@ -19,4 +19,13 @@ void Command1_Click(WindowOperations& window, LayerRegister& layers,
 // The partition appended to the building, its block to the results list.
 void Command1_Click(WindowOperations& window, LayerRegister& layers, Building& building);
 
+// Whether a partition is being entered: a layer entered or a size typed.
+bool EntryInProgress(const WindowOperations& window, const LayerRegister& layers);
+
+// Fills the entry from a partition of the building: its four field texts, and its layers entered
+// again one by one through "Въведи Слоя...", so that the register, the layer count and the layer
+// list show what typing them would have shown. Stops at a layer "Въведи Слоя..." refuses, as it
+// refuses every layer of a partition whose length or height is zero. The focus goes to the length.
+void FillEntry(WindowOperations& window, LayerRegister& layers, const PartitionInput& partition);
+
 }  // namespace brevando

@@ -25,16 +25,16 @@ PartitionRecord TakePartition(WindowOperations& window, Building& building, std:
   return building.Take(partition);
 }
 
-void PutPartition(WindowOperations& window, Building& building, std::size_t partition,
-                  PartitionRecord record) {
+PartitionRecord PutPartition(WindowOperations& window, Building& building, std::size_t partition,
+                             PartitionRecord record) {
   const int first = building.FirstLine(partition);
   window.RemoveListLines(ListBox::List2, first, building.Partitions()[partition].LineCount());
   window.InsertListLines(ListBox::List2, first, BlockText(record).Lines());
-  building.Put(partition, std::move(record));
+  return building.Put(partition, std::move(record));
 }
 
-void ShowPartitions(WindowOperations& window, Building& building,
-                    std::vector<PartitionRecord> partitions) {
+std::vector<PartitionRecord> ShowPartitions(WindowOperations& window, Building& building,
+                                            std::vector<PartitionRecord> partitions) {
   std::size_t line_count = 0;
   for (const PartitionRecord& partition : partitions) {
     line_count += static_cast<std::size_t>(partition.LineCount());
@@ -43,11 +43,20 @@ void ShowPartitions(WindowOperations& window, Building& building,
   for (const PartitionRecord& partition : partitions) AppendBlock(lines, partition);
   window.ClearList(ListBox::List2);
   window.AddListLines(ListBox::List2, lines.Lines());
-  building.Replace(std::move(partitions));
+  return building.Replace(std::move(partitions));
+}
+
+void ClearResults(WindowOperations& window, Building& building) {
+  ShowPartitions(window, building, {});
+  ShowTotal(window, u" ");
 }
 
 std::u16string TotalShown(const WindowOperations& window) {
   return window.Caption(Label::Label9);
+}
+
+bool ShowsTotal(const WindowOperations& window) {
+  return TotalShown(window).find_first_not_of(u' ') != std::u16string::npos;
 }
 
 void ShowTotal(WindowOperations& window, std::u16string_view caption) {
@@ -55,7 +64,7 @@ void ShowTotal(WindowOperations& window, std::u16string_view caption) {
 }
 
 void SumAgain(WindowOperations& window, const Building& building) {
-  if (TotalShown(window).find_first_not_of(u' ') == std::u16string::npos) return;
+  if (!ShowsTotal(window)) return;
   if (building.Empty()) {
     ShowTotal(window, u" ");
   } else {

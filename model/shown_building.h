@@ -20,15 +20,19 @@ void AppendPartition(WindowOperations& window, Building& building, PartitionReco
 void InsertPartition(WindowOperations& window, Building& building, std::size_t before,
                      PartitionRecord partition);
 PartitionRecord TakePartition(WindowOperations& window, Building& building, std::size_t partition);
-// In place of the partition, at its place in the list.
-void PutPartition(WindowOperations& window, Building& building, std::size_t partition,
-                  PartitionRecord record);
-// In place of every partition and every line of the list.
-void ShowPartitions(WindowOperations& window, Building& building,
-                    std::vector<PartitionRecord> partitions);
+// In place of the partition, at its place in the list; gives back the one replaced.
+PartitionRecord PutPartition(WindowOperations& window, Building& building, std::size_t partition,
+                             PartitionRecord record);
+// In place of every partition and every line of the list; gives back the partitions replaced.
+std::vector<PartitionRecord> ShowPartitions(WindowOperations& window, Building& building,
+                                            std::vector<PartitionRecord> partitions);
+
+// No partition and no total, as "Изчисти" in the results frame leaves them.
+void ClearResults(WindowOperations& window, Building& building);
 
 // The total as Label9 shows it, and showing it again as it was.
 std::u16string TotalShown(const WindowOperations& window);
+bool ShowsTotal(const WindowOperations& window);
 void ShowTotal(WindowOperations& window, std::u16string_view caption);
 // After blocks were taken out or changed: a total shown is summed again as "Сумирай всичко"
 // does; with no block left it is emptied.

@@ -13,12 +13,29 @@ namespace brevando {
 
 // The commands of the results list, each one lasting action: in the list's context menu, in that
 // order, and reached by its shortcut. The copy and remove keys work while the list has the focus,
-// the file keys anywhere in the window. Whoever owns the results connects their triggered().
+// the keys of the building's partitions, of its history and of its files anywhere in the window.
+// Whoever owns the results connects their triggered().
 class ResultsActions : public QObject {
   Q_OBJECT
 
  public:
-  enum class Command { Details, Copy, Print, Remove, Save, SaveAs, Open, AboutProgram, AboutQt };
+  enum class Command {
+    Details,
+    Reuse,
+    Change,
+    Copy,
+    Print,
+    Remove,
+    Undo,
+    Redo,
+    NewBuilding,
+    Save,
+    SaveAs,
+    Open,
+    AboutProgram,
+    AboutQt,
+    Count
+  };
 
   explicit ResultsActions(QAbstractItemView& list);
 
@@ -30,7 +47,7 @@ class ResultsActions : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QAction& Add(Command command, const QString& text, const QKeySequence& keys,
+  QAction& Add(Command command, const QString& text, const QList<QKeySequence>& keys,
                Qt::ShortcutContext context);
   void AddSeparator();
   void EnableForLines();
@@ -39,7 +56,7 @@ class ResultsActions : public QObject {
   // Read by themselves: their signals may come while the list is being destroyed.
   QPointer<QAbstractItemModel> lines_;
   QPointer<QItemSelectionModel> selection_;
-  std::array<QAction*, 9> actions_{};
+  std::array<QAction*, static_cast<std::size_t>(Command::Count)> actions_{};
 };
 
 }  // namespace brevando

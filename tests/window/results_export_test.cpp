@@ -105,11 +105,18 @@ class ResultsFrame {
 // Separators have no text.
 const QStringList MenuCommands = {"Подробно...",
                                   "",
+                                  "Нова преграда като тази",
+                                  "Промени преградата",
+                                  "",
                                   "Копирай",
                                   "Печат...",
                                   "",
                                   "Премахни преградата",
                                   "",
+                                  "Отмени",
+                                  "Върни",
+                                  "",
+                                  "Нова сграда",
                                   "Запази...",
                                   "Запази като...",
                                   "Отвори...",
@@ -211,7 +218,7 @@ class ResultsExportTest : public QObject {
     ResultsFrame frame(kind, Block, "0.102 kW");
     const MenuSeen seen = OpenMenu(frame, 4, "Копирай");
     QCOMPARE(seen.commands, MenuCommands);
-    QCOMPARE(seen.enabled.mid(2, 2), QList<bool>({true, true}));
+    QCOMPARE(seen.enabled.mid(5, 2), QList<bool>({true, true}));
     QVERIFY(frame.list().selectionModel()->selectedIndexes().isEmpty());
     QCOMPARE(QGuiApplication::clipboard()->text(), Block.join('\n'));
   }
@@ -220,7 +227,8 @@ class ResultsExportTest : public QObject {
     ResultsFrame frame(ListKind::Widget, {}, "");
     const MenuSeen seen = OpenMenu(frame, 0, "");
     QCOMPARE(seen.commands, MenuCommands);
-    QCOMPARE(seen.enabled.mid(0, 6), QList<bool>({false, true, false, false, true, false}));
+    QCOMPARE(seen.enabled.mid(0, 9),
+             QList<bool>({false, true, false, false, true, false, false, true, false}));
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
   }
 };

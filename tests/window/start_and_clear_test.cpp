@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "catalogue.h"
+#include "building.h"
 #include "fake_window.h"
 #include "row_names.h"
+#include "shown_building.h"
 #include "utf8.h"
 
 namespace brevando {
@@ -99,7 +101,14 @@ INSTANTIATE_TEST_SUITE_P(Commands, ClearTest,
                                                        Command5_Click(window, layers);
                                                      },
                                                      false},
-                                           ClearCase{"Command3", Command3_Click, true}),
+                                           ClearCase{"Command3",
+                                                     [](WindowOperations& window,
+                                                        LayerRegister& layers, Building& building) {
+                                                       Command3_Click(window, layers, [&] {
+                                                         ClearResults(window, building);
+                                                       });
+                                                     },
+                                                     true}),
                          RowName);
 
 }  // namespace
