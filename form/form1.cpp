@@ -130,7 +130,7 @@ std::optional<std::size_t> Form1::SelectedPartition() const {
 std::optional<std::size_t> Form1::ReuseSelectedPartition() {
   const std::optional<std::size_t> partition = SelectedPartition();
   if (!partition) return std::nullopt;
-  if (EntryInProgress(*this, layers_)) {
+  if (EntryInProgress(*this, layers_, sizes_left_)) {
     const auto answer =
         QMessageBox::question(this, QStringLiteral("Brevando"),
                               QStringLiteral("Въведената преграда ще бъде заменена. Продължаване?"),
@@ -138,7 +138,9 @@ std::optional<std::size_t> Form1::ReuseSelectedPartition() {
     if (answer != QMessageBox::Ok) return std::nullopt;
   }
   history_->EndChange();
-  FillEntry(*this, layers_, building_.Partitions()[*partition]);
+  const PartitionRecord& reused = building_.Partitions()[*partition];
+  FillEntry(*this, layers_, reused);
+  sizes_left_ = reused.texts;
   return partition;
 }
 
@@ -189,16 +191,21 @@ void Form1::ConnectButtons() {
     connect(&controls_[button], &QPushButton::clicked, this, handler);
   };
   on_click(Button::Command1, [this] {
-    Command1_Click(*this, layers_,
-                   [this](PartitionRecord partition) { history_->Computed(std::move(partition)); });
+    Command1_Click(*this, layers_, [this](PartitionRecord partition) {
+      sizes_left_ = partition.texts;
+      history_->Computed(std::move(partition));
+    });
   });
   on_click(Button::Command2, [this] { Command2_Click(*this); });
-  on_click(Button::Command3,
-           [this] { Command3_Click(*this, layers_, [this] { history_->Clear(); }); });
+  on_click(Button::Command3, [this] {
+    Command3_Click(*this, layers_, [this] { history_->Clear(); });
+    sizes_left_ = {};
+  });
   on_click(Button::Command4, [this] { Command4_Click(*this, layers_); });
   on_click(Button::Command5, [this] {
     history_->EndChange();
     Command5_Click(*this, layers_);
+    sizes_left_ = {};
   });
 }
 

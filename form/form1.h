@@ -85,6 +85,8 @@ class Form1 : public QWidget, public WindowOperations {
   void Combo1_KeyPress(std::int16_t& KeyAscii);
 
   LayerRegister layers_;
+  // The sizes the last partition computed or filled in left in the fields: no entry of its own.
+  PartitionTexts sizes_left_;
   Building building_;
   Form1Controls controls_;
   BuildingHistory* history_ = nullptr;

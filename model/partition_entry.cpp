@@ -41,9 +41,10 @@ void Command1_Click(WindowOperations& window, LayerRegister& layers,
   window.ClearList(ListBox::List3);
 }
 
-bool EntryInProgress(const WindowOperations& window, const LayerRegister& layers) {
-  return layers.LayerCount > 0 || !window.Text(TextBox::Text1).empty() ||
-         !window.Text(TextBox::Text2).empty() || !window.Text(TextBox::Text3).empty();
+bool EntryInProgress(const WindowOperations& window, const LayerRegister& layers,
+                     const PartitionTexts& left) {
+  return layers.LayerCount > 0 || !window.Text(TextBox::Text3).empty() ||
+         window.Text(TextBox::Text1) != left.length || window.Text(TextBox::Text2) != left.height;
 }
 
 void FillEntry(WindowOperations& window, LayerRegister& layers, const PartitionInput& partition) {

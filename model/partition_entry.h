@@ -19,8 +19,10 @@ void Command1_Click(WindowOperations& window, LayerRegister& layers,
 // The partition appended to the building, its block to the results list.
 void Command1_Click(WindowOperations& window, LayerRegister& layers, Building& building);
 
-// Whether a partition is being entered: a layer entered or a size typed.
-bool EntryInProgress(const WindowOperations& window, const LayerRegister& layers);
+// Whether a partition is being entered: a layer entered, a thickness typed, or sizes other than
+// those the last partition computed or filled in left in the fields.
+bool EntryInProgress(const WindowOperations& window, const LayerRegister& layers,
+                     const PartitionTexts& left);
 
 // Fills the entry from a partition of the building: its four field texts, and its layers entered
 // again one by one through "Въведи Слоя...", so that the register, the layer count and the layer
