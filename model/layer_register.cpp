@@ -8,13 +8,25 @@
 
 namespace brevando {
 
+namespace {
+
+// The material less its unit, as its layer line starts.
+std::u16string_view WithoutUnit(std::u16string_view material) {
+  return material.substr(0, material.size() - std::min<std::size_t>(material.size(), 5));
+}
+
+}  // namespace
+
 std::u16string LayerLineText(std::u16string_view material, std::u16string_view thickness) {
-  std::u16string line(
-      material.substr(0, material.size() - std::min<std::size_t>(material.size(), 5)));
+  std::u16string line(WithoutUnit(material));
   line += u"   > ";
   line += thickness;
   line += u"  ";
   return line;
+}
+
+std::u16string_view LayerName(const LayerInput& layer) {
+  return SplitLayerLine(WithoutUnit(layer.material)).name;
 }
 
 double ThicknessMetres(std::u16string_view thickness) {

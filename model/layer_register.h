@@ -42,6 +42,10 @@ inline std::u16string LayerLineText(const LayerInput& layer) {
   return LayerLineText(layer.material, layer.thickness);
 }
 
+// The name the layer's line shows, as SplitLayerLine reads it from the line, read from the
+// material itself: the line's part before the marker is the material's.
+std::u16string_view LayerName(const LayerInput& layer);
+
 // The thickness in metres a thickness text in centimetres stands for: 0 refuses the layer.
 double ThicknessMetres(std::u16string_view thickness);
 

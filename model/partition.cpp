@@ -24,8 +24,7 @@ void AppendBlock(ListText& block, const PartitionRecord& partition) {
   block.Line(u" ");
   const DimensionLines dimensions(figures.L, figures.W);
   for (std::size_t i = 0; i < figures.layers.size(); ++i) {
-    const std::u16string line = LayerLineText(partition.layers[i]);
-    AppendNameLine(block.Text(), SplitLayerLine(line).name);
+    AppendNameLine(block.Text(), LayerName(partition.layers[i]));
     block.EndLine();
     dimensions.Append(block.Text(), figures.layers[i].D);
     block.EndLine();
