@@ -12,6 +12,7 @@
 #include "losses_sum.h"
 #include "partition_entry.h"
 #include "shown_building.h"
+#include "typed_partition.h"
 
 namespace brevando::bench {
 namespace {
@@ -42,15 +43,7 @@ void Typing(benchmark::State& state) {
   for (auto _ : state) {
     layers.LayerCount = 0;
     window.ClearList(ListBox::List3);
-    window.SetText(TextBox::Text1, partition.texts.length);
-    window.SetText(TextBox::Text2, partition.texts.height);
-    window.SetText(TextBox::Text4, partition.texts.inside);
-    window.SetText(TextBox::Text5, partition.texts.outside);
-    for (const LayerInput& layer : partition.layers) {
-      window.SetComboText(layer.material);
-      window.SetText(TextBox::Text3, layer.thickness);
-      Command4_Click(window, layers);
-    }
+    testing::TypePartition(window, layers, partition);
   }
 }
 

@@ -69,8 +69,8 @@ bool BuildingFiles::SaveAs() {
 bool BuildingFiles::SaveTo(const QString& path) {
   const QString cannot_save = QStringLiteral("Сградата не може да се запише във файла ");
   WorkProgress progress(&window_, QStringLiteral("Записване на сградата..."),
-                        static_cast<qsizetype>(history_.Partitions().Partitions().size()));
-  auto bytes = BuildingBytes(history_.Partitions(),
+                        static_cast<qsizetype>(history_.Current().Partitions().size()));
+  auto bytes = BuildingBytes(history_.Current(),
                              [&progress](std::size_t done) { return progress.KeepGoing(done); });
   if (auto* problem = std::get_if<FileProblem>(&bytes)) {
     Warn(SaveProblemTitle, path, cannot_save, *problem);
@@ -107,9 +107,8 @@ bool BuildingFiles::OpenFile(const QString& path) {
   }
   const auto& read = std::get<std::vector<PartitionInput>>(partitions);
   progress.SetSteps(static_cast<qsizetype>(read.size()));
-  auto computed = ComputeBuilding(read, [&progress](std::size_t done) {
-    return progress.KeepGoing(done);
-  });
+  auto computed =
+      ComputeBuilding(read, [&progress](std::size_t done) { return progress.KeepGoing(done); });
   if (const auto* fault = std::get_if<BuildingFault>(&computed)) {
     Warn(FileProblemTitle, path, cannot_open, FaultText(*fault));
     return false;

@@ -23,7 +23,7 @@ class BuildingHistory : public QObject {
   BuildingHistory(WindowOperations& window, Building& building, QObject* parent = nullptr);
 
   QUndoStack& Stack() { return stack_; }
-  const Building& Partitions() const { return building_; }
+  const Building& Current() const { return building_; }
   // The file the building came from or was saved to; empty for none.
   const QString& File() const { return file_; }
 

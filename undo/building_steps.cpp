@@ -17,8 +17,7 @@ void BuildingStep::GiveTotalBack() {
 
 AddStep::AddStep(BuildingHistory& history, PartitionRecord partition)
     : BuildingStep(history), partition_(std::move(partition)) {
-  setText(
-      QStringLiteral("добавяне на преграда %1").arg(history.Partitions().Partitions().size() + 1));
+  setText(QStringLiteral("добавяне на преграда %1").arg(history.Current().Partitions().size() + 1));
 }
 
 // "Пресметни" leaves the total as it was.

@@ -14,6 +14,7 @@
 #include "large_building.h"
 #include "losses_sum.h"
 #include "partition_entry.h"
+#include "typed_partition.h"
 #include "utf8.h"
 
 namespace brevando {
@@ -31,15 +32,7 @@ Entered Enter(const PartitionInput& input) {
   FakeWindow window;
   LayerRegister layers;
   Building building;
-  window.SetText(TextBox::Text1, input.texts.length);
-  window.SetText(TextBox::Text2, input.texts.height);
-  for (const LayerInput& layer : input.layers) {
-    window.SetComboText(layer.material);
-    window.SetText(TextBox::Text3, layer.thickness);
-    Command4_Click(window, layers);
-  }
-  window.SetText(TextBox::Text4, input.texts.inside);
-  window.SetText(TextBox::Text5, input.texts.outside);
+  testing::TypePartition(window, layers, input);
   Command1_Click(window, layers, building);
   return {building.Partitions().at(0), window.List(ListBox::List2)};
 }

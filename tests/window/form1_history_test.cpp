@@ -12,6 +12,7 @@
 #include "qt_text.h"
 #include "results_actions.h"
 #include "table_row.h"
+#include "typed_partition.h"
 
 using namespace brevando;
 using namespace brevando::testing;
@@ -51,15 +52,7 @@ QStringList FreshBlock(const PartitionTexts& texts, const std::vector<LayerInput
   FakeWindow window;
   LayerRegister entered;
   Building building;
-  window.SetText(TextBox::Text1, texts.length);
-  window.SetText(TextBox::Text2, texts.height);
-  for (const LayerInput& layer : layers) {
-    window.SetComboText(layer.material);
-    window.SetText(TextBox::Text3, layer.thickness);
-    Command4_Click(window, entered);
-  }
-  window.SetText(TextBox::Text4, texts.inside);
-  window.SetText(TextBox::Text5, texts.outside);
+  TypePartition(window, entered, {texts, layers});
   Command1_Click(window, entered, building);
   QStringList lines;
   for (const std::u16string& line : window.List(ListBox::List2)) lines << ToQString(line);
