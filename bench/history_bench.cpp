@@ -54,8 +54,6 @@ struct LargeShown {
     ShowPartitions(window, building, std::get<std::vector<PartitionRecord>>(std::move(computed)));
     Command2_Click(window);
   }
-  int MiddleLine() const { return building.FirstLine(Taken) + 1; }
-
   FakeWindow window;
   Building building;
   BuildingHistory history{window, building};
@@ -64,8 +62,8 @@ struct LargeShown {
 void Removal(benchmark::State& state) {
   LargeShown shown;
   for (auto _ : state) {
-    const int line = shown.MiddleLine();
-    RemovePartitions(shown.window, shown.building, {&line, 1});
+    const std::size_t taken = Taken;
+    RemovePartitions(shown.window, shown.building, {&taken, 1});
     state.PauseTiming();
     shown.history.Stack().clear();
     shown.history.Remove({Taken});

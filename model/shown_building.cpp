@@ -72,23 +72,17 @@ void SumAgain(WindowOperations& window, const Building& building) {
   }
 }
 
-std::variant<BuildingShown, BuildingFault> ShowBuilding(
-    WindowOperations& window, Building& building, std::span<const PartitionInput> partitions,
-    const std::function<bool(std::size_t computed)>& keep_going) {
-  auto computed = ComputeBuilding(partitions, keep_going);
-  if (auto* fault = std::get_if<BuildingFault>(&computed)) return *fault;
-  if (std::holds_alternative<BuildingGivenUp>(computed)) return BuildingShown::GivenUp;
-  ShowPartitions(window, building, std::get<std::vector<PartitionRecord>>(std::move(computed)));
-  ShowTotal(window, u" ");
-  return BuildingShown::Whole;
-}
-
-void RemovePartitions(WindowOperations& window, Building& building, std::span<const int> lines) {
-  const std::vector<std::size_t> partitions = building.PartitionsOfLines(lines);
-  if (partitions.empty()) return;
+std::vector<PartitionRecord> RemovePartitions(WindowOperations& window, Building& building,
+                                              std::span<const std::size_t> partitions) {
+  std::vector<PartitionRecord> taken;
+  if (partitions.empty()) return taken;
+  taken.reserve(partitions.size());
   // From the last, so that the blocks before keep their places.
-  for (std::size_t partition : partitions) TakePartition(window, building, partition);
+  for (std::size_t partition : partitions) {
+    taken.push_back(TakePartition(window, building, partition));
+  }
   SumAgain(window, building);
+  return taken;
 }
 
 }  // namespace brevando

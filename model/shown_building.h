@@ -38,16 +38,9 @@ void ShowTotal(WindowOperations& window, std::u16string_view caption);
 // does; with no block left it is emptied.
 void SumAgain(WindowOperations& window, const Building& building);
 
-// Computes every partition as "Пресметни" does. Only when each one can be computed, the results
-// list shows their blocks in place of its lines, the total is emptied as by "Изчисти" and the
-// building holds them; otherwise nothing changes. The partition being entered is left alone.
-enum class BuildingShown { Whole, GivenUp };
-std::variant<BuildingShown, BuildingFault> ShowBuilding(
-    WindowOperations& window, Building& building, std::span<const PartitionInput> partitions,
-    const std::function<bool(std::size_t computed)>& keep_going = {});
-
-// Takes out the whole block of each of these lines of the results list, and its partition, and
-// sums a total shown again.
-void RemovePartitions(WindowOperations& window, Building& building, std::span<const int> lines);
+// Takes out these partitions (each once, the last first, as Building::PartitionsOfLines gives
+// them) and their blocks, and sums a total shown again; gives back what it took, in that order.
+std::vector<PartitionRecord> RemovePartitions(WindowOperations& window, Building& building,
+                                              std::span<const std::size_t> partitions);
 
 }  // namespace brevando

@@ -42,10 +42,7 @@ RemoveStep::RemoveStep(BuildingHistory& history, std::vector<std::size_t> partit
 
 void RemoveStep::redo() {
   KeepTotal();
-  for (std::size_t partition : partitions_) {
-    taken_.push_back(TakePartition(history_.Window(), history_.Record(), partition));
-  }
-  SumAgain(history_.Window(), history_.Record());
+  taken_ = RemovePartitions(history_.Window(), history_.Record(), partitions_);
   // The first time, the windows of the partitions were told before.
   if (done_before_) history_.TellRearranged();
   done_before_ = true;

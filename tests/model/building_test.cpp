@@ -1,6 +1,7 @@
 #include "building.h"
 #include "partition_entry.h"
 #include "shown_building.h"
+#include "worked_building.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,11 @@
 namespace brevando {
 namespace {
 
+using testing::BuildingShown;
 using testing::FakeWindow;
+using testing::RemovePartitions;
 using testing::RowName;
+using testing::ShowBuilding;
 using testing::Utf8;
 
 constexpr std::size_t Asbestos = 17, Wool = 5, SolidBricks = 16;

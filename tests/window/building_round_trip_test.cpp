@@ -13,11 +13,13 @@
 #include "fake_window.h"
 #include "partition_entry.h"
 #include "shown_building.h"
+#include "worked_building.h"
 
 namespace brevando {
 namespace {
 
 using testing::FakeWindow;
+using testing::ShowBuilding;
 
 class Typist {
  public:
