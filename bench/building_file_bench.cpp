@@ -26,7 +26,10 @@
 #include "layer_register.h"
 #include "offscreen.h"
 #include "partition.h"
+#include "partition_entry.h"
 #include "qt_text.h"
+#include "shown_building.h"
+#include "worked_building.h"
 
 namespace brevando::bench {
 namespace {
@@ -131,6 +134,8 @@ void OpenFloor(benchmark::State& state, const Prepared& prepared, const QString&
 int main(int argc, char** argv) {
   using namespace brevando;
   using namespace brevando::bench;
+  using testing::BuildingShown;
+  using testing::ShowBuilding;
   ChooseOffscreen();
   QApplication application(argc, argv);
   Form1 form;

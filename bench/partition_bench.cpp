@@ -19,6 +19,8 @@
 #include "layer_register.h"
 #include "number_text.h"
 #include "partition.h"
+#include "partition_entry.h"
+#include "shown_building.h"
 
 namespace brevando::bench {
 namespace {
@@ -37,9 +39,11 @@ struct Partition {
     window.SetText(TextBox::Text4, u"22");
     window.SetText(TextBox::Text5, u"-12");
     for (int i = 1; i <= layer_count; ++i) {
-      layers.LayerLines[static_cast<std::size_t>(i)] =
-          LayerLineText(MaterialCatalogue[static_cast<std::size_t>(i) % MaterialCatalogue.size()],
-                        Thicknesses[static_cast<std::size_t>(i) % std::size(Thicknesses)]);
+      const auto slot = static_cast<std::size_t>(i);
+      layers.LayerInputs[slot] = {
+          std::u16string(MaterialCatalogue[slot % MaterialCatalogue.size()]),
+          std::u16string(Thicknesses[slot % std::size(Thicknesses)])};
+      layers.LayerLines[slot] = LayerLineText(layers.LayerInputs[slot]);
     }
     layers.LayerCount = static_cast<std::int16_t>(layer_count);
   }

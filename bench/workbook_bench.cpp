@@ -41,7 +41,7 @@ std::vector<Cell> CellsOf(const Building& building, lxw_row_t& summary_rows) {
                              ParseNumber(partition.texts.length),
                              ParseNumber(partition.texts.height),
                              partition.figures.A,
-                             static_cast<double>(partition.layer_lines.size()),
+                             static_cast<double>(partition.layers.size()),
                              partition.figures.U,
                              std::floor(partition.figures.Q),
                              *shares[p]};

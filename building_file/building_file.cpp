@@ -233,14 +233,9 @@ std::variant<QByteArray, FileProblem, GivenUp> BuildingBytes(
     for (const FieldKey& field : Fields)
       partition.insert(field.key, ToQString(record.texts.*field.text));
     QJsonArray layers;
-    for (std::size_t i = 0; i < record.layer_lines.size(); ++i) {
-      const auto layer = LayerInputOf(record.layer_lines[i]);
-      if (!layer) {
-        return LayerPlace(static_cast<qsizetype>(p), static_cast<qsizetype>(i)) +
-               QStringLiteral(": материалът не е от каталога.");
-      }
-      layers.append(QJsonObject{{MaterialKey, ToQString(layer->material)},
-                                {ThicknessKey, ToQString(layer->thickness)}});
+    for (const LayerInput& layer : record.layers) {
+      layers.append(QJsonObject{{MaterialKey, ToQString(layer.material)},
+                                {ThicknessKey, ToQString(layer.thickness)}});
     }
     partition.insert(LayersKey, layers);
     if (!record.name.empty()) {

@@ -34,8 +34,8 @@ std::variant<std::vector<PartitionInput>, FileProblem> ParseBuilding(QByteArrayV
 FileProblem FaultText(const BuildingFault& fault);
 
 // The building's file: the partitions in their order, each with the texts it was computed from.
-// Fails for a building larger than a file may hold, so that every file saved can be opened, and for
-// a layer line that no material of the catalogue made. keep_going, when given, hears how many
+// Fails for a building larger than a file may hold, so that every file saved can be opened.
+// keep_going, when given, hears how many
 // partitions are written now and then; when it answers false, the file is given up.
 struct GivenUp {};
 std::variant<QByteArray, FileProblem, GivenUp> BuildingBytes(

@@ -260,10 +260,7 @@ PartitionDetails& PartitionDetailsWindows::Show(const Building& building, std::s
 }
 
 void PartitionDetailsWindows::Remove(std::span<const std::size_t> partitions) {
-  std::vector<std::size_t> taken(partitions.begin(), partitions.end());
-  std::ranges::sort(taken, std::greater<>());
-  taken.erase(std::unique(taken.begin(), taken.end()), taken.end());
-  for (const std::size_t partition : taken) {
+  for (const std::size_t partition : partitions) {
     if (partition >= windows_.size()) continue;
     if (windows_[partition]) windows_[partition]->close();
     windows_.erase(windows_.begin() + static_cast<std::ptrdiff_t>(partition));

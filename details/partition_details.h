@@ -68,8 +68,9 @@ class PartitionDetailsWindows {
 
   // Opens the window of the building's partition (0-based), or raises it when it is open.
   PartitionDetails& Show(const Building& building, std::size_t partition);
-  // Before these partitions are taken out of the building: closes their windows, and those of the
-  // partitions after them move up with them.
+  // Before these partitions (each once, the last first, as Building::PartitionsOfLines gives
+  // them) are taken out of the building: closes their windows, and those of the partitions after
+  // them move up with them.
   void Remove(std::span<const std::size_t> partitions);
   // When the building is emptied or replaced.
   void CloseAll();

@@ -79,7 +79,8 @@ PartitionSheet MakeSheet(const PartitionRecord& partition) {
       {"Rsi = 1/αi", {}, {}, FigureText(Quantity::Resistance, InsideSurfaceResistance), {}});
   sheet.rows.push_back({"Вътрешна повърхност", {}, {}, {}, sheet.inside_surface});
   for (std::size_t i = 0; i < count; ++i) {
-    const LayerLineParts parts = SplitLayerLine(partition.layer_lines[i]);
+    const std::u16string line = LayerLineText(partition.layers[i]);
+    const LayerLineParts parts = SplitLayerLine(line);
     const LayerFigures& layer = figures.layers[i];
     const QString name = ToQString(parts.name);
     const QString thickness = FigureText(Quantity::Thickness, layer.D);

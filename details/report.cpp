@@ -86,7 +86,7 @@ QStringList SummaryCells(const Part& part, const std::optional<double>& share) {
           ToQString(partition.name),
           typed(partition.texts.length) + QStringLiteral(" × ") + typed(partition.texts.height),
           FigureText(Quantity::Area, partition.figures.A),
-          QString::number(partition.layer_lines.size()),
+          QString::number(partition.layers.size()),
           FigureText(Quantity::Transmittance, partition.figures.U),
           ToQString(TrimmedNumberText(std::floor(partition.figures.Q))),
           share ? FigureText(Quantity::Share, *share) : QStringLiteral("—")};

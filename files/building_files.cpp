@@ -36,36 +36,42 @@ QString Chosen(QWidget& window, BuildingFiles::Purpose purpose, const QString& c
 
 }  // namespace
 
-BuildingFiles::BuildingFiles(QWidget& window, WindowOperations& operations, Building& building)
+BuildingFiles::BuildingFiles(QWidget& window, WindowOperations& operations,
+                             BuildingHistory& history)
     : QObject(&window),
       window_(window),
       operations_(operations),
-      building_(building),
+      history_(history),
       caption_(window.windowTitle()),
-      saved_changes_(building.Changes()),
       choose_([&window](Purpose purpose, const QString& current) {
         return Chosen(window, purpose, current);
-      }) {}
+      }) {
+  connect(&history, &BuildingHistory::FileChanged, this, &BuildingFiles::ShowCaption);
+  // Undoing back to what was saved is saved again.
+  connect(&history.Stack(), &QUndoStack::cleanChanged, &window,
+          [&window](bool clean) { window.setWindowModified(!clean); });
+  ShowCaption();
+}
 
 bool BuildingFiles::Unsaved() const {
-  return operations_.ListCount(ListBox::List2) > 0 && building_.Changes() != saved_changes_;
+  return operations_.ListCount(ListBox::List2) > 0 && !history_.Stack().isClean();
 }
 
 bool BuildingFiles::Save() {
-  return current_.isEmpty() ? SaveAs() : SaveTo(current_);
+  return CurrentFile().isEmpty() ? SaveAs() : SaveTo(CurrentFile());
 }
 
 bool BuildingFiles::SaveAs() {
-  const QString path = choose_(Purpose::Save, current_);
+  const QString path = choose_(Purpose::Save, CurrentFile());
   return !path.isEmpty() && SaveTo(path);
 }
 
 bool BuildingFiles::SaveTo(const QString& path) {
   const QString cannot_save = QStringLiteral("Сградата не може да се запише във файла ");
   WorkProgress progress(&window_, QStringLiteral("Записване на сградата..."),
-                        static_cast<qsizetype>(building_.Partitions().size()));
-  auto bytes =
-      BuildingBytes(building_, [&progress](std::size_t done) { return progress.KeepGoing(done); });
+                        static_cast<qsizetype>(history_.Current().Partitions().size()));
+  auto bytes = BuildingBytes(history_.Current(),
+                             [&progress](std::size_t done) { return progress.KeepGoing(done); });
   if (auto* problem = std::get_if<FileProblem>(&bytes)) {
     Warn(SaveProblemTitle, path, cannot_save, *problem);
     return false;
@@ -75,14 +81,13 @@ bool BuildingFiles::SaveTo(const QString& path) {
     Warn(SaveProblemTitle, path, cannot_save, *problem);
     return false;
   }
-  saved_changes_ = building_.Changes();
-  SetCurrent(path);
+  history_.Saved(path);
   return true;
 }
 
 void BuildingFiles::Open() {
   if (!ResultsMayGo()) return;
-  const QString path = choose_(Purpose::Open, current_);
+  const QString path = choose_(Purpose::Open, CurrentFile());
   if (!path.isEmpty()) OpenFile(path);
 }
 
@@ -102,21 +107,15 @@ bool BuildingFiles::OpenFile(const QString& path) {
   }
   const auto& read = std::get<std::vector<PartitionInput>>(partitions);
   progress.SetSteps(static_cast<qsizetype>(read.size()));
-  const auto shown = ShowBuilding(operations_, building_, read, [&progress](std::size_t done) {
-    return progress.KeepGoing(done);
-  });
-  if (const auto* fault = std::get_if<BuildingFault>(&shown)) {
+  auto computed =
+      ComputeBuilding(read, [&progress](std::size_t done) { return progress.KeepGoing(done); });
+  if (const auto* fault = std::get_if<BuildingFault>(&computed)) {
     Warn(FileProblemTitle, path, cannot_open, FaultText(*fault));
     return false;
   }
-  if (std::get<BuildingShown>(shown) == BuildingShown::GivenUp) return false;
-  saved_changes_ = building_.Changes();
-  SetCurrent(path);
+  if (std::holds_alternative<BuildingGivenUp>(computed)) return false;
+  history_.Open(std::get<std::vector<PartitionRecord>>(std::move(computed)), path);
   return true;
-}
-
-bool BuildingFiles::MayClose() {
-  return ResultsMayGo();
 }
 
 bool BuildingFiles::ResultsMayGo() {
@@ -140,9 +139,17 @@ void BuildingFiles::Warn(const QString& title, const QString& path, const QStrin
   box.exec();
 }
 
-void BuildingFiles::SetCurrent(const QString& path) {
-  current_ = path;
-  window_.setWindowTitle(caption_ + QStringLiteral(" — ") + QFileInfo(path).fileName());
+void BuildingFiles::SetCaptionNote(const QString& note) {
+  note_ = note;
+  ShowCaption();
+}
+
+// "[*]" is where the window puts the mark of unsaved results.
+void BuildingFiles::ShowCaption() {
+  const QString file = CurrentFile().isEmpty()
+                           ? QString()
+                           : QStringLiteral(" — ") + QFileInfo(CurrentFile()).fileName();
+  window_.setWindowTitle(caption_ + file + QStringLiteral("[*]") + note_);
 }
 
 }  // namespace brevando

@@ -2,18 +2,17 @@
 
 #include <QObject>
 #include <QString>
-#include <cstdint>
 #include <functional>
 
-#include "building.h"
+#include "building_history.h"
 #include "window_operations.h"
 
 class QWidget;
 
 namespace brevando {
 
-// Saving and opening the building of the results list, the file the window shows in its caption,
-// and the question asked before unsaved results would be lost.
+// Saving and opening the building of the results list, the file the window shows in its caption
+// with the mark of unsaved results, and the question asked before unsaved results would be lost.
 class BuildingFiles : public QObject {
   Q_OBJECT
 
@@ -23,7 +22,7 @@ class BuildingFiles : public QObject {
   using FileChooser = std::function<QString(Purpose purpose, const QString& current)>;
 
   // The window's caption as it stands now is the one the file's name is added to.
-  BuildingFiles(QWidget& window, WindowOperations& operations, Building& building);
+  BuildingFiles(QWidget& window, WindowOperations& operations, BuildingHistory& history);
 
   // To the current file, or to one the user chooses when there is none.
   bool Save();
@@ -33,27 +32,26 @@ class BuildingFiles : public QObject {
   void Open();
   // Opens this file, as from the command line; a bad file is reported and changes nothing.
   bool OpenFile(const QString& path);
-  // Whether the window may close: asks when results would be lost.
-  bool MayClose();
 
+  // Asks whether to save results that would be lost: true when they are saved or may go.
+  bool ResultsMayGo();
   bool Unsaved() const;
-  const QString& CurrentFile() const { return current_; }
+  const QString& CurrentFile() const { return history_.File(); }
+  // Said in the caption after the file's name, while it holds.
+  void SetCaptionNote(const QString& note);
   // In place of the file dialogs; tests choose their files through it.
   void SetFileChooser(FileChooser chooser) { choose_ = std::move(chooser); }
 
  private:
   bool SaveTo(const QString& path);
-  // Asks whether to save results that would be lost: true when they are saved or may go.
-  bool ResultsMayGo();
   void Warn(const QString& title, const QString& path, const QString& first, const QString& why);
-  void SetCurrent(const QString& path);
+  void ShowCaption();
 
   QWidget& window_;
   WindowOperations& operations_;
-  Building& building_;
-  QString current_;
+  BuildingHistory& history_;
   const QString caption_;
-  std::uint64_t saved_changes_;
+  QString note_;
   FileChooser choose_;
 };
 

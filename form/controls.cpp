@@ -160,6 +160,7 @@ Form1Controls BuildControls(QWidget& form) {
   for (const ControlLayout& row : Form1Layout) {
     QWidget* control = MakeControl(row, containers.at(row.container), controls);
     Place(*control, row, window, fonts);
+    controls.named.emplace(row.name, control);
     if (row.kind == ControlKind::Frame) containers.emplace(row.name, control);
     built.emplace_back(row.tab, control);
   }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <map>
+#include <string_view>
 
 #include "layout.h"
 #include "window_operations.h"
@@ -23,6 +24,8 @@ struct Form1Controls {
   std::map<Label, QLabel*> labels;
   std::map<Button, QPushButton*> buttons;
   QComboBox* chooser = nullptr;
+  // Every control, by its name in the layout.
+  std::map<std::string_view, QWidget*> named;
 
   QLineEdit& operator[](TextBox box) const { return *text_boxes.at(box); }
   ListBoxView& operator[](ListBox list) const { return *lists.at(list); }

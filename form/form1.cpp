@@ -18,7 +18,7 @@
 #include "list_box.h"
 #include "losses_sum.h"
 #include "naming_and_workbook.h"
-#include "partition.h"
+#include "partition_entry.h"
 #include "qt_text.h"
 #include "report.h"
 #include "results_export.h"
@@ -40,15 +40,11 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 
   controls_ = BuildControls(content->Content());
   DescribeForScreenReaders(
-      [this](std::string_view name) -> QWidget& { return ControlNamed(name); });
+      [this](std::string_view name) -> QWidget& { return *controls_.named.at(name); });
   ConnectButtons();
   InstallKeyPressHooks();
   ConnectResultsActions();
   Form_Load(*this, layers_);
-}
-
-QWidget& Form1::ControlNamed(std::string_view name) const {
-  return *findChild<QWidget*>(ToQString(name));
 }
 
 void Form1::ConnectResultsActions() {
@@ -56,7 +52,8 @@ void Form1::ConnectResultsActions() {
   // Both are owned by List2, whose menu and keys they serve.
   auto* text = new ResultsExport(results);
   auto* actions = actions_ = new ResultsActions(results);
-  files_ = new BuildingFiles(*this, *this, building_);
+  history_ = new BuildingHistory(*this, building_, this);
+  files_ = new BuildingFiles(*this, *this, *history_);
   const auto on = [actions](ResultsActions::Command command, auto receiver, auto handler) {
     connect(&(*actions)[command], &QAction::triggered, receiver, handler);
   };
@@ -65,12 +62,17 @@ void Form1::ConnectResultsActions() {
   on(Command::Details, this, &Form1::ShowSelectedDetails);
   on(Command::Print, this, &Form1::PrintReport);
   on(Command::Remove, this, &Form1::RemoveSelectedPartitions);
+  on(Command::Reuse, this, &Form1::ReuseSelectedPartition);
+  on(Command::Change, this, &Form1::ChangeSelectedPartition);
+  on(Command::Undo, history_, &BuildingHistory::Undo);
+  on(Command::Redo, history_, &BuildingHistory::Redo);
+  on(Command::NewBuilding, history_, &BuildingHistory::NewBuilding);
   on(Command::Save, files_, &BuildingFiles::Save);
   on(Command::SaveAs, files_, &BuildingFiles::SaveAs);
   on(Command::Open, files_, &BuildingFiles::Open);
   on(Command::Name, this, [this] {
     if (const std::optional<std::size_t> partition = SelectedPartition()) {
-      AskPartitionName(*this, building_, *details_, *partition);
+      AskPartitionName(*this, *history_, *partition);
     }
   });
   on(Command::SaveWorkbook, this,
@@ -79,13 +81,17 @@ void Form1::ConnectResultsActions() {
 
   details_ = std::make_unique<PartitionDetailsWindows>(
       *this, [this](std::size_t partition, const QString& name) {
-        NamePartition(building_, *details_, partition, name);
+        history_->Name(partition, name.toStdU16String());
       });
+  connect(history_, &BuildingHistory::Renamed, this, [this](std::size_t partition) {
+    details_->Rename(partition, building_.Partitions().at(partition).name);
+  });
   connect(&results, &QAbstractItemView::doubleClicked, this,
           [this](const QModelIndex& line) { ShowDetails(line.row()); });
   // The list is emptied when the results are cleared and when a building file replaces them.
   connect(results.model(), &QAbstractItemModel::modelAboutToBeReset, this,
           [this] { details_->CloseAll(); });
+  ConnectHistory();
 }
 
 void Form1::ShowDetails(int line) {
@@ -99,11 +105,6 @@ void Form1::ShowSelectedDetails() {
   if (!lines.isEmpty()) ShowDetails(lines.first().row());
 }
 
-std::optional<std::size_t> Form1::SelectedPartition() const {
-  const QModelIndexList lines = controls_[ListBox::List2].selectionModel()->selectedIndexes();
-  if (lines.isEmpty()) return std::nullopt;
-  return building_.PartitionAt(lines.first().row());
-}
 
 void Form1::PrintReport() {
   QPrinter printer(QPrinter::HighResolution);
@@ -121,18 +122,13 @@ void Form1::RemoveSelectedPartitions() {
   for (const QModelIndex& index : controls_[ListBox::List2].selectionModel()->selectedIndexes()) {
     lines.push_back(index.row());
   }
-  std::vector<std::size_t> partitions;
-  for (const int line : lines) {
-    if (const std::optional<std::size_t> partition = building_.PartitionAt(line)) {
-      partitions.push_back(*partition);
-    }
-  }
+  std::vector<std::size_t> partitions = building_.PartitionsOfLines(lines);
   details_->Remove(partitions);
-  RemovePartitions(*this, building_, lines);
+  history_->Remove(std::move(partitions));
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-  if (files_->MayClose()) {
+  if (files_->ResultsMayGo()) {
     event->accept();
   } else {
     event->ignore();
@@ -143,11 +139,23 @@ void Form1::ConnectButtons() {
   auto on_click = [this](Button button, auto handler) {
     connect(&controls_[button], &QPushButton::clicked, this, handler);
   };
-  on_click(Button::Command1, [this] { Command1_Click(*this, layers_, building_); });
+  on_click(Button::Command1, [this] {
+    Command1_Click(*this, layers_, [this](PartitionRecord partition) {
+      sizes_left_ = partition.texts;
+      history_->Computed(std::move(partition));
+    });
+  });
   on_click(Button::Command2, [this] { Command2_Click(*this); });
-  on_click(Button::Command3, [this] { Command3_Click(*this, layers_, building_); });
+  on_click(Button::Command3, [this] {
+    Command3_Click(*this, layers_, [this] { history_->Clear(); });
+    sizes_left_ = {};
+  });
   on_click(Button::Command4, [this] { Command4_Click(*this, layers_); });
-  on_click(Button::Command5, [this] { Command5_Click(*this, layers_); });
+  on_click(Button::Command5, [this] {
+    history_->EndChange();
+    Command5_Click(*this, layers_);
+    sizes_left_ = {};
+  });
 }
 
 void Form1::InstallKeyPressHooks() {
@@ -234,6 +242,10 @@ void Form1::ReadListLines(ListBox list,
                           const std::function<void(std::u16string_view)>& read) const {
   const ListLines& lines = controls_[list].Lines();
   for (int row = 0; row < lines.Count(); ++row) read(lines.Line(row));
+}
+
+void Form1::InsertListLines(ListBox list, int before, std::span<const std::u16string_view> lines) {
+  controls_[list].Lines().Insert(before, lines);
 }
 
 void Form1::ClearList(ListBox list) {

@@ -9,6 +9,7 @@
 
 #include "building.h"
 #include "building_files.h"
+#include "building_history.h"
 #include "controls.h"
 #include "layer_register.h"
 #include "partition_details.h"
@@ -39,6 +40,8 @@ class Form1 : public QWidget, public WindowOperations {
   int ListCount(ListBox list) const override;
   void ReadListLines(ListBox list,
                      const std::function<void(std::u16string_view)>& read) const override;
+  void InsertListLines(ListBox list, int before,
+                       std::span<const std::u16string_view> lines) override;
   void ClearList(ListBox list) override;
   void RemoveListLines(ListBox list, int first, int count) override;
 
@@ -51,19 +54,27 @@ class Form1 : public QWidget, public WindowOperations {
   BuildingFiles& Files() { return *files_; }
   // The building's commands; the program connects those that need nothing of the building.
   ResultsActions& Actions() { return *actions_; }
+  // Every change of the building, to undo and do again.
+  BuildingHistory& History() { return *history_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  QWidget& ControlNamed(std::string_view name) const;
   void ConnectButtons();
   void ConnectResultsActions();
   void RemoveSelectedPartitions();
+  // The partition of the selected line, if any.
+  std::optional<std::size_t> SelectedPartition() const;
+  // Fills the entry from the selected partition, asking first when a partition is being entered;
+  // what was filled from.
+  std::optional<std::size_t> ReuseSelectedPartition();
+  void ChangeSelectedPartition();
+  void ConnectHistory();
+  void ShowChange();
   // The details window of the partition whose block holds the line.
   void ShowDetails(int line);
   void ShowSelectedDetails();
-  std::optional<std::size_t> SelectedPartition() const;
   void PrintReport();
   void InstallKeyPressHooks();
 
@@ -75,8 +86,11 @@ class Form1 : public QWidget, public WindowOperations {
   void Combo1_KeyPress(std::int16_t& KeyAscii);
 
   LayerRegister layers_;
+  // The sizes the last partition computed or filled in left in the fields: no entry of its own.
+  PartitionTexts sizes_left_;
   Building building_;
   Form1Controls controls_;
+  BuildingHistory* history_ = nullptr;
   BuildingFiles* files_ = nullptr;
   ResultsActions* actions_ = nullptr;
   std::unique_ptr<PartitionDetailsWindows> details_;

@@ -14,27 +14,19 @@
 
 namespace brevando {
 
-void AskPartitionName(QWidget& window, Building& building, PartitionDetailsWindows& details,
-                      std::size_t partition) {
+void AskPartitionName(QWidget& window, BuildingHistory& history, std::size_t partition) {
   QInputDialog dialog(&window);
   dialog.setObjectName(QStringLiteral("NamePartition"));
   dialog.setWindowTitle(QStringLiteral("Наименувай"));
   dialog.setLabelText(QStringLiteral("Наименование на преграда %1:").arg(partition + 1));
-  dialog.setTextValue(ToQString(building.Partitions().at(partition).name));
+  dialog.setTextValue(ToQString(history.Current().Partitions().at(partition).name));
   dialog.setOkButtonText(QStringLiteral("Добре"));
   dialog.setCancelButtonText(QStringLiteral("Отказ"));
   if (auto* field = dialog.findChild<QLineEdit*>()) {
     field->setMaxLength(static_cast<int>(MaxNameLength));
   }
   if (dialog.exec() != QDialog::Accepted) return;
-  NamePartition(building, details, partition, dialog.textValue());
-}
-
-void NamePartition(Building& building, PartitionDetailsWindows& details, std::size_t partition,
-                   const QString& name) {
-  if (partition >= building.Partitions().size()) return;
-  building.SetName(partition, name.toStdU16String());
-  details.Rename(partition, building.Partitions()[partition].name);
+  history.Name(partition, dialog.textValue().toStdU16String());
 }
 
 bool WritesWorkbooks() {

@@ -4,20 +4,15 @@
 #include <cstddef>
 
 #include "building.h"
-#include "partition_details.h"
+#include "building_history.h"
 
 class QWidget;
 
 namespace brevando {
 
-// "Наименувай...": asks for the name of the partition, the present one given, and keeps it in the
-// building and in the partition's details window, if open. Nothing changes on Cancel.
-void AskPartitionName(QWidget& window, Building& building, PartitionDetailsWindows& details,
-                      std::size_t partition);
-
-// A name given in the details window, or by the question.
-void NamePartition(Building& building, PartitionDetailsWindows& details, std::size_t partition,
-                   const QString& name);
+// "Наименувай...": asks for the name of the partition, the present one given, and names it as a
+// step of the building's history. Nothing changes on Cancel.
+void AskPartitionName(QWidget& window, BuildingHistory& history, std::size_t partition);
 
 // Whether this program can write workbooks; the Windows build cannot yet.
 bool WritesWorkbooks();

@@ -29,10 +29,9 @@ void Command5_Click(WindowOperations& window, LayerRegister& layers) {
   window.SetFocus(TextBox::Text1);
 }
 
-void Command3_Click(WindowOperations& window, LayerRegister& layers, Building& building) {
-  window.ClearList(ListBox::List2);
-  building.Clear();
-  window.SetCaption(Label::Label9, u" ");
+void Command3_Click(WindowOperations& window, LayerRegister& layers,
+                    const std::function<void()>& clear_results) {
+  clear_results();
   Command5_Click(window, layers);
 }
 

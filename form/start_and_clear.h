@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
-#include "building.h"
 #include "layer_register.h"
 #include "window_operations.h"
 
@@ -19,7 +19,8 @@ void Form_Load(WindowOperations& window, LayerRegister& layers);
 void Command5_Click(WindowOperations& window, LayerRegister& layers);
 
 // "Изчисти" in the results frame: also empties the results list, the building behind it and the
-// total.
-void Command3_Click(WindowOperations& window, LayerRegister& layers, Building& building);
+// total, through clear_results.
+void Command3_Click(WindowOperations& window, LayerRegister& layers,
+                    const std::function<void()>& clear_results);
 
 }  // namespace brevando

@@ -11,14 +11,16 @@
 #include "building_file.h"
 #include "fake_window.h"
 #include "fuzz_text.h"
+#include "shown_building.h"
+#include "worked_building.h"
 
 namespace {
 
 using brevando::Building;
-using brevando::BuildingShown;
 using brevando::ListBox;
 using brevando::PartitionInput;
 using brevando::fuzzing::Fail;
+using brevando::testing::BuildingShown;
 
 struct Shown {
   brevando::testing::FakeWindow window;
@@ -51,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!partitions) return 0;
   Shown first;
   first.window.SetCaption(brevando::Label::Label9, u"0.102 kW");
-  const auto shown = brevando::ShowBuilding(first.window, first.building, *partitions);
+  const auto shown = brevando::testing::ShowBuilding(first.window, first.building, *partitions);
   if (const auto* fault = std::get_if<brevando::BuildingFault>(&shown)) {
     // Nothing changes, and the fault can be told.
     if (first.window.ListCount(ListBox::List2) != 0 || !first.building.Empty() ||
@@ -72,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!reread) Fail("a saved building is refused", u"");
   Shown second;
   if (!std::holds_alternative<BuildingShown>(
-          brevando::ShowBuilding(second.window, second.building, *reread))) {
+          brevando::testing::ShowBuilding(second.window, second.building, *reread))) {
     Fail("a saved building cannot be shown", u"");
   }
   const auto& lines = first.window.List(ListBox::List2);

@@ -17,6 +17,8 @@
 #include "losses_sum.h"
 #include "number_oracle.h"
 #include "partition.h"
+#include "partition_entry.h"
+#include "shown_building.h"
 
 namespace {
 

@@ -1,24 +1,18 @@
 #include "building.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 
 #include "catalogue.h"
 #include "losses_sum.h"
-#include "number_text.h"
 
 namespace brevando {
 namespace {
 
-// What LayerLineText puts between the material and the thickness, and after the thickness.
-constexpr std::u16string_view ThicknessMark = u"   > ";
-constexpr std::u16string_view ThicknessEnd = u"  ";
-
-// The line a material and a thickness make, in the register slot that the calculation reads.
-void Enter(LayerRegister& layers, std::size_t slot, const LayerInput& layer) {
-  layers.LayerLines[slot] = LayerLineText(layer.material, layer.thickness);
-}
+// Often enough for a progress bar, seldom enough to cost nothing.
+constexpr std::size_t TellEvery = 256;
 
 bool InCatalogue(std::u16string_view material) {
   return std::ranges::find(MaterialCatalogue, material) != MaterialCatalogue.end();
@@ -30,43 +24,39 @@ std::optional<BuildingFault> LayerFault(std::size_t partition, std::span<const L
     if (!InCatalogue(layers[i].material)) {
       return BuildingFault{partition, i, BuildingFault::What::UnknownMaterial};
     }
-    if (ParseNumber(layers[i].thickness) / 100 == 0) {
+    if (ThicknessMetres(layers[i].thickness) == 0) {
       return BuildingFault{partition, i, BuildingFault::What::ZeroThickness};
     }
   }
   return std::nullopt;
 }
 
-bool ShowsTotal(std::u16string_view caption) {
-  return caption.find_first_not_of(u' ') != std::u16string_view::npos;
+auto At(std::vector<PartitionRecord>& partitions, std::size_t partition) {
+  return partitions.begin() + static_cast<std::ptrdiff_t>(partition);
 }
 
 }  // namespace
-
-std::optional<LayerInput> LayerInputOf(std::u16string_view layer_line) {
-  for (std::u16string_view material : MaterialCatalogue) {
-    const std::u16string_view kept = material.substr(0, material.size() - 5);
-    if (!layer_line.starts_with(kept)) continue;
-    std::u16string_view rest = layer_line.substr(kept.size());
-    if (!rest.starts_with(ThicknessMark) || !rest.ends_with(ThicknessEnd) ||
-        rest.size() < ThicknessMark.size() + ThicknessEnd.size()) {
-      continue;
-    }
-    rest.remove_prefix(ThicknessMark.size());
-    rest.remove_suffix(ThicknessEnd.size());
-    return LayerInput{std::u16string(material), std::u16string(rest)};
-  }
-  return std::nullopt;
-}
 
 void Building::Add(PartitionRecord partition) {
   partitions_.push_back(std::move(partition));
   ++changes_;
 }
 
-void Building::Replace(std::vector<PartitionRecord> partitions) {
-  partitions_ = std::move(partitions);
+void Building::Insert(std::size_t before, PartitionRecord partition) {
+  partitions_.insert(At(partitions_, before), std::move(partition));
   ++changes_;
+}
+
+PartitionRecord Building::Put(std::size_t partition, PartitionRecord record) {
+  std::swap(partitions_[partition], record);
+  ++changes_;
+  return record;
+}
+
+std::vector<PartitionRecord> Building::Replace(std::vector<PartitionRecord> partitions) {
+  partitions_.swap(partitions);
+  ++changes_;
+  return partitions;
 }
 
 void Building::Clear() {
@@ -75,12 +65,22 @@ void Building::Clear() {
   ++changes_;
 }
 
-void Building::Remove(std::size_t partition) {
-  partitions_.erase(partitions_.begin() + static_cast<std::ptrdiff_t>(partition));
+PartitionRecord Building::Take(std::size_t partition) {
+  PartitionRecord taken = std::move(partitions_[partition]);
+  partitions_.erase(At(partitions_, partition));
   ++changes_;
+  return taken;
 }
 
 void Building::SetName(std::size_t partition, std::u16string_view name) {
+  std::u16string kept = KeptName(name);
+  std::u16string& name_now = partitions_.at(partition).name;
+  if (name_now == kept) return;
+  name_now = std::move(kept);
+  ++changes_;
+}
+
+std::u16string KeptName(std::u16string_view name) {
   const std::size_t first = name.find_first_not_of(u' ');
   name = first == std::u16string_view::npos ? std::u16string_view() : name.substr(first);
   name = name.substr(0, name.find_last_not_of(u' ') + 1);
@@ -89,10 +89,7 @@ void Building::SetName(std::size_t partition, std::u16string_view name) {
     const bool pair = name[end] >= 0xD800 && name[end] < 0xDC00 && end + 1 < name.size();
     end += pair ? 2 : 1;
   }
-  std::u16string& kept = partitions_.at(partition).name;
-  if (kept == name.substr(0, end)) return;
-  kept = name.substr(0, end);
-  ++changes_;
+  return std::u16string(name.substr(0, end));
 }
 
 std::optional<std::size_t> Building::PartitionAt(int line) const {
@@ -105,27 +102,32 @@ std::optional<std::size_t> Building::PartitionAt(int line) const {
   return std::nullopt;
 }
 
+std::vector<std::size_t> Building::PartitionsOfLines(std::span<const int> lines) const {
+  std::vector<std::size_t> partitions;
+  for (int line : lines) {
+    if (const auto partition = PartitionAt(line)) partitions.push_back(*partition);
+  }
+  // (std::ranges::unique does not build with clang 14 against GCC 12's library, which the fuzz
+  // build uses.)
+  std::sort(partitions.begin(), partitions.end(), std::greater<>());
+  partitions.erase(std::unique(partitions.begin(), partitions.end()), partitions.end());
+  return partitions;
+}
+
 int Building::FirstLine(std::size_t partition) const {
   int first = 0;
   for (std::size_t i = 0; i < partition; ++i) first += partitions_[i].LineCount();
   return first;
 }
 
-std::variant<BuildingShown, BuildingFault> ShowBuilding(
-    WindowOperations& window, Building& building, std::span<const PartitionInput> partitions,
+std::variant<std::vector<PartitionRecord>, BuildingFault, BuildingGivenUp> ComputeBuilding(
+    std::span<const PartitionInput> partitions,
     const std::function<bool(std::size_t computed)>& keep_going) {
-  // Often enough for a progress bar, seldom enough to cost nothing.
-  constexpr std::size_t TellEvery = 256;
   std::vector<PartitionRecord> records(partitions.size());
-  std::size_t line_count = 0;
-  for (const PartitionInput& partition : partitions) {
-    line_count += static_cast<std::size_t>(BlockLineCount(partition.layers.size()));
-  }
-  ListText lines(line_count, line_count * 40);
   // The register is large; one serves every partition, as the window's serves every partition.
   const auto layers = std::make_unique<LayerRegister>();
   for (std::size_t p = 0; p < partitions.size(); ++p) {
-    if (keep_going && p % TellEvery == 0 && !keep_going(p)) return BuildingShown::GivenUp;
+    if (keep_going && p % TellEvery == 0 && !keep_going(p)) return BuildingGivenUp{};
     const PartitionInput& partition = partitions[p];
     if (partition.layers.size() > static_cast<std::size_t>(MaxLayers)) {
       return BuildingFault{p, 0, BuildingFault::What::Partition, PartitionFault::TooManyLayers};
@@ -133,48 +135,52 @@ std::variant<BuildingShown, BuildingFault> ShowBuilding(
     if (auto fault = LayerFault(p, partition.layers)) return *fault;
     layers->LayerCount = static_cast<std::int16_t>(partition.layers.size());
     for (std::size_t i = 0; i < partition.layers.size(); ++i) {
-      Enter(*layers, i + 1, partition.layers[i]);
+      layers->LayerInputs[i + 1] = partition.layers[i];
+      layers->LayerLines[i + 1] = LayerLineText(partition.layers[i]);
     }
-    PartitionRecord& record = records[p];
-    record.texts = partition.texts;
-    record.name = partition.name;
-    const PartitionFault fault = CalculateBlock(*layers, record.texts, record.figures, lines);
+    const PartitionFault fault = CalculateRecord(*layers, partition.texts, records[p]);
+    records[p].name = partition.name;
     if (fault != PartitionFault::None) {
       return BuildingFault{p, 0, BuildingFault::What::Partition, fault};
     }
-    record.layer_lines.assign(layers->LayerLines.begin() + 1,
-                              layers->LayerLines.begin() + 1 + layers->LayerCount);
   }
-
-  window.ClearList(ListBox::List2);
-  window.SetCaption(Label::Label9, u" ");
-  window.AddListLines(ListBox::List2, lines.Lines());
-  building.Replace(std::move(records));
-  return BuildingShown::Whole;
+  return records;
 }
 
-void RemovePartitions(WindowOperations& window, Building& building, std::span<const int> lines) {
-  std::vector<std::size_t> partitions;
-  for (int line : lines) {
-    if (const auto partition = building.PartitionAt(line)) partitions.push_back(*partition);
-  }
-  if (partitions.empty()) return;
-  // From the last, so that the blocks before keep their places. (std::ranges::unique does not
-  // build with clang 14 against GCC 12's library, which the fuzz build uses.)
-  std::sort(partitions.begin(), partitions.end(), std::greater<>());
-  partitions.erase(std::unique(partitions.begin(), partitions.end()), partitions.end());
-  for (std::size_t partition : partitions) {
-    window.RemoveListLines(ListBox::List2, building.FirstLine(partition),
-                           building.Partitions()[partition].LineCount());
-    building.Remove(partition);
-  }
+namespace {
 
-  if (!ShowsTotal(window.Caption(Label::Label9))) return;
-  if (building.Empty()) {
-    window.SetCaption(Label::Label9, u" ");
-  } else {
-    Command2_Click(window);
+// The watts of each partition's loss line, as "Сумирай всичко" reads them, and their sum.
+double BlockWatts(const Building& building, std::vector<double>* each = nullptr) {
+  double watts = 0;
+  std::u16string line;
+  for (const PartitionRecord& partition : building.Partitions()) {
+    line.clear();
+    AppendLossLine(line, partition.figures.Q);
+    const double block = LineWatts(line);
+    if (each) each->push_back(block);
+    watts += block;
   }
+  return watts;
+}
+
+}  // namespace
+
+std::optional<std::u16string> BuildingTotalText(const Building& building) {
+  if (building.Empty()) return std::nullopt;
+  return TotalText(BlockWatts(building));
+}
+
+std::vector<std::optional<double>> LossShares(const Building& building) {
+  std::vector<double> each;
+  each.reserve(building.Partitions().size());
+  const double watts = BlockWatts(building, &each);
+  std::vector<std::optional<double>> shares;
+  shares.reserve(each.size());
+  for (const double block : each) {
+    const double share = block / watts * 100;
+    shares.push_back(std::isfinite(share) ? std::optional<double>(share) : std::nullopt);
+  }
+  return shares;
 }
 
 }  // namespace brevando

@@ -11,41 +11,13 @@
 #include <vector>
 
 #include "partition.h"
-#include "window_operations.h"
 
 namespace brevando {
 
-// A partition behind one block of the results list: the fields and the layer lines it was computed
-// from, and the figures the calculation gave.
-struct PartitionRecord {
-  PartitionTexts texts;
-  std::vector<std::u16string> layer_lines;  // slots 1 to LayerCount of the register
-  PartitionFigures figures;
-  std::u16string name{};  // what the user calls it; none by default
-
-  int LineCount() const { return BlockLineCount(layer_lines.size()); }
-};
-
 inline constexpr std::size_t MaxNameLength = 100;
 
-// A layer as the user entered it: the chooser's material line and the thickness as typed.
-struct LayerInput {
-  std::u16string material;
-  std::u16string thickness;
-
-  bool operator==(const LayerInput&) const = default;
-};
-
-// A partition as a building file holds it.
-struct PartitionInput {
-  PartitionTexts texts;
-  std::vector<LayerInput> layers;
-  std::u16string name{};
-};
-
-// The material line and thickness text a layer line was made of, when it was made of a material of
-// the catalogue: the inverse of LayerLineText.
-std::optional<LayerInput> LayerInputOf(std::u16string_view layer_line);
+// A name as a partition keeps it: blanks at its ends dropped, cut to MaxNameLength characters.
+std::u16string KeptName(std::u16string_view name);
 
 // The partitions behind the blocks of the results list, in the list's order: block i of the list
 // is partition i.
@@ -57,14 +29,20 @@ class Building {
   std::uint64_t Changes() const { return changes_; }
 
   void Add(PartitionRecord partition);
-  void Replace(std::vector<PartitionRecord> partitions);
+  void Insert(std::size_t before, PartitionRecord partition);
+  // Gives back the record it replaced.
+  PartitionRecord Put(std::size_t partition, PartitionRecord record);
+  // Gives back the partitions it replaced.
+  std::vector<PartitionRecord> Replace(std::vector<PartitionRecord> partitions);
   void Clear();
-  void Remove(std::size_t partition);
+  PartitionRecord Take(std::size_t partition);
   // The partition's name, cut to MaxNameLength characters, blanks at its ends dropped.
   void SetName(std::size_t partition, std::u16string_view name);
 
   // The partition whose block holds the list's line (0-based), if any.
   std::optional<std::size_t> PartitionAt(int line) const;
+  // The partitions whose blocks hold these lines, each once, the last first.
+  std::vector<std::size_t> PartitionsOfLines(std::span<const int> lines) const;
   int FirstLine(std::size_t partition) const;
 
  private:
@@ -72,7 +50,7 @@ class Building {
   std::uint64_t changes_ = 0;
 };
 
-// What stops a building from being shown: its partition and, for a layer's fault, the layer
+// What stops a building from being computed: its partition and, for a layer's fault, the layer
 // (0-based both).
 struct BuildingFault {
   enum class What { UnknownMaterial, ZeroThickness, Partition };
@@ -82,18 +60,20 @@ struct BuildingFault {
   PartitionFault fault = PartitionFault::None;  // for What::Partition
 };
 
-// Computes every partition as "Пресметни" does. Only when each one can be computed, the results
-// list shows their blocks in place of its lines, the total is emptied as by "Изчисти" and the
-// building holds them; otherwise nothing changes. The partition being entered is left alone.
-// keep_going, when given, hears how many partitions are computed now and then; when it answers
-// false, the building is given up and nothing changes.
-enum class BuildingShown { Whole, GivenUp };
-std::variant<BuildingShown, BuildingFault> ShowBuilding(
-    WindowOperations& window, Building& building, std::span<const PartitionInput> partitions,
+// Computes every partition as "Пресметни" does, each layer entered as "Въведи Слоя..." would
+// have taken it. keep_going, when given, hears how many partitions are computed now and then; when
+// it answers false, the building is given up.
+struct BuildingGivenUp {};
+std::variant<std::vector<PartitionRecord>, BuildingFault, BuildingGivenUp> ComputeBuilding(
+    std::span<const PartitionInput> partitions,
     const std::function<bool(std::size_t computed)>& keep_going = {});
 
-// Takes out the whole block of each of these lines of the results list, and its partition. A
-// total shown is summed again as "Сумирай всичко" does; with no block left it is emptied.
-void RemovePartitions(WindowOperations& window, Building& building, std::span<const int> lines);
+// What "Сумирай всичко" shows for the blocks of these partitions, "0.102 kW"; nothing where it
+// would show nothing or warn.
+std::optional<std::u16string> BuildingTotalText(const Building& building);
+
+// Each partition's loss as a percentage of the building's, both in the whole watts "Сумирай всичко"
+// adds up; none when the building's loss is zero or beyond the range of a double.
+std::vector<std::optional<double>> LossShares(const Building& building);
 
 }  // namespace brevando

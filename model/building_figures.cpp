@@ -12,8 +12,9 @@ void ForEachLayerFigureRow(const Building& building,
     const PartitionRecord& partition = building.Partitions()[p];
     const SectionTemperatures section =
         CalculateTemperatures(partition.figures, ParseNumber(partition.texts.inside));
-    for (std::size_t i = 0; i < partition.layer_lines.size(); ++i) {
-      const LayerLineParts parts = SplitLayerLine(partition.layer_lines[i]);
+    for (std::size_t i = 0; i < partition.layers.size(); ++i) {
+      const std::u16string line = LayerLineText(partition.layers[i]);
+      const LayerLineParts parts = SplitLayerLine(line);
       const LayerFigures& layer = partition.figures.layers[i];
       row({p, i, parts.name, layer.D, ParseNumber(parts.conductivity), layer.R,
            section.boundaries[i], section.boundaries[i + 1]});

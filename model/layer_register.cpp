@@ -8,13 +8,29 @@
 
 namespace brevando {
 
+namespace {
+
+// The material less its unit, as its layer line starts.
+std::u16string_view WithoutUnit(std::u16string_view material) {
+  return material.substr(0, material.size() - std::min<std::size_t>(material.size(), 5));
+}
+
+}  // namespace
+
 std::u16string LayerLineText(std::u16string_view material, std::u16string_view thickness) {
-  std::u16string line(
-      material.substr(0, material.size() - std::min<std::size_t>(material.size(), 5)));
+  std::u16string line(WithoutUnit(material));
   line += u"   > ";
   line += thickness;
   line += u"  ";
   return line;
+}
+
+std::u16string_view LayerName(const LayerInput& layer) {
+  return SplitLayerLine(WithoutUnit(layer.material)).name;
+}
+
+double ThicknessMetres(std::u16string_view thickness) {
+  return ParseNumber(thickness) / 100;
 }
 
 LayerLineParts SplitLayerLine(std::u16string_view line) {
@@ -66,7 +82,7 @@ void Command4_Click(WindowOperations& window, LayerRegister& layers) {
   const std::u16string thickness_text = window.Text(TextBox::Text3);
   // The sizes as the calculation will use them: a thickness so small that D comes to 0 is as
   // zero as an empty field.
-  const double D = ParseNumber(thickness_text) / 100;
+  const double D = ThicknessMetres(thickness_text);
   if (L == 0 || W == 0 || D == 0) {
     Warn(window, u"Неправилни размери:", u"Дължината, Ширината, Дебелината на преградата",
          u"не може да са НУЛА !");
@@ -87,8 +103,12 @@ void Command4_Click(WindowOperations& window, LayerRegister& layers) {
 
   ++layers.LayerCount;
   window.SetCaption(Label::Label13, NumberText(layers.LayerCount));
-  std::u16string& line = layers.LayerLines[static_cast<std::size_t>(layers.LayerCount)];
-  line = LayerLineText(window.ComboText(), thickness_text);
+  const auto slot = static_cast<std::size_t>(layers.LayerCount);
+  LayerInput& input = layers.LayerInputs[slot];
+  input.material = window.ComboText();
+  input.thickness = thickness_text;
+  std::u16string& line = layers.LayerLines[slot];
+  line = LayerLineText(input);
   window.AddListLine(ListBox::List3, NameLineText(SplitLayerLine(line).name));
   window.AddListLine(ListBox::List3, DimensionLineText(L, W, D));
 

@@ -11,11 +11,21 @@ namespace brevando {
 
 inline constexpr std::int16_t MaxLayers = 200;
 
-// The layers entered so far for the partition in hand: slots 1 to LayerCount of LayerLines. Slot 0
-// is never used; slots above LayerCount may hold lines of an earlier partition and are never read.
+// A layer as the user entered it: the chooser's material line and the thickness as typed.
+struct LayerInput {
+  std::u16string material;
+  std::u16string thickness;
+
+  bool operator==(const LayerInput&) const = default;
+};
+
+// The layers entered so far for the partition in hand: slots 1 to LayerCount of LayerLines, and
+// beside each line what it was made of, which the building keeps. Slot 0 is never used; slots above
+// LayerCount may hold layers of an earlier partition and are never read.
 struct LayerRegister {
   std::int16_t LayerCount = 0;
   std::array<std::u16string, MaxLayers + 1> LayerLines{};
+  std::array<LayerInput, MaxLayers + 1> LayerInputs{};
 };
 
 // The three pieces of a layer line, each a part of the line itself.
@@ -28,6 +38,16 @@ struct LayerLineParts {
 // The chooser's text less its last five characters (the unit), "   > ", the thickness text as
 // typed, and two blanks.
 std::u16string LayerLineText(std::u16string_view material, std::u16string_view thickness);
+inline std::u16string LayerLineText(const LayerInput& layer) {
+  return LayerLineText(layer.material, layer.thickness);
+}
+
+// The name the layer's line shows, as SplitLayerLine reads it from the line, read from the
+// material itself: the line's part before the marker is the material's.
+std::u16string_view LayerName(const LayerInput& layer);
+
+// The thickness in metres a thickness text in centimetres stands for: 0 refuses the layer.
+double ThicknessMetres(std::u16string_view thickness);
 
 // Splits at the first ">" and the last "-" before it. A line without ">" splits as if it stood at
 // the end; one without a "-" before the marker has an empty conductivity text.

@@ -4,15 +4,14 @@
 #include <cmath>
 #include <string>
 
-#include "building.h"
 #include "number_text.h"
 
 namespace brevando {
 
 namespace {
 constexpr std::u16string_view LossMark = u"Загуби:";
+}  // namespace
 
-// The figure of a loss line, and 0 for any other line.
 double LineWatts(std::u16string_view figure) {
   if (figure.find(LossMark) == std::u16string_view::npos) return 0;
   // The number reader stops at the " W" behind the figure.
@@ -29,8 +28,6 @@ std::optional<std::u16string> TotalText(double watts) {
   if (!std::isfinite(kilowatts)) return std::nullopt;
   return LeadingZeroText(kilowatts) + u" kW";
 }
-
-}  // namespace
 
 void AppendLossLine(std::u16string& text, double Q) {
   text += LossMark;
@@ -52,42 +49,6 @@ void Command2_Click(WindowOperations& window) {
     return;
   }
   window.SetCaption(Label::Label9, *total);
-}
-
-namespace {
-
-// The watts of each partition's loss line, as "Сумирай всичко" reads them, and their sum.
-double BlockWatts(const Building& building, std::vector<double>* each = nullptr) {
-  double watts = 0;
-  std::u16string line;
-  for (const PartitionRecord& partition : building.Partitions()) {
-    line.clear();
-    AppendLossLine(line, partition.figures.Q);
-    const double block = LineWatts(line);
-    if (each) each->push_back(block);
-    watts += block;
-  }
-  return watts;
-}
-
-}  // namespace
-
-std::optional<std::u16string> BuildingTotalText(const Building& building) {
-  if (building.Empty()) return std::nullopt;
-  return TotalText(BlockWatts(building));
-}
-
-std::vector<std::optional<double>> LossShares(const Building& building) {
-  std::vector<double> each;
-  each.reserve(building.Partitions().size());
-  const double watts = BlockWatts(building, &each);
-  std::vector<std::optional<double>> shares;
-  shares.reserve(each.size());
-  for (const double block : each) {
-    const double share = block / watts * 100;
-    shares.push_back(std::isfinite(share) ? std::optional<double>(share) : std::nullopt);
-  }
-  return shares;
 }
 
 }  // namespace brevando

@@ -2,13 +2,11 @@
 
 #include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "window_operations.h"
 
 namespace brevando {
-
-class Building;
 
 // "Загуби:  102 W": the last line of a partition's block, for its loss Q in watts.
 void AppendLossLine(std::u16string& text, double Q);
@@ -17,12 +15,11 @@ void AppendLossLine(std::u16string& text, double Q);
 // kilowatts.
 void Command2_Click(WindowOperations& window);
 
-// What "Сумирай всичко" shows for the blocks of these partitions, "0.102 kW"; nothing where it
-// would show nothing or warn.
-std::optional<std::u16string> BuildingTotalText(const Building& building);
+// The figure of a loss line in watts, and 0 for any other line.
+double LineWatts(std::u16string_view line);
 
-// Each partition's loss as a percentage of the building's, both in the whole watts "Сумирай всичко"
-// adds up; none when the building's loss is zero or beyond the range of a double.
-std::vector<std::optional<double>> LossShares(const Building& building);
+// What "Сумирай всичко" shows for a sum of the loss lines' watts, "0.102 kW"; nothing when it
+// would warn.
+std::optional<std::u16string> TotalText(double watts);
 
 }  // namespace brevando

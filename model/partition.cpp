@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "building.h"
 #include "losses_sum.h"
 #include "number_text.h"
 #include "surface_resistances.h"
@@ -16,14 +15,16 @@ namespace {
 // About the length of a dimension line, so that a block's text is made in one piece.
 constexpr std::size_t LineRoom = 40;
 
-void AppendBlock(ListText& block, const LayerRegister& layers, const PartitionFigures& figures,
-                 double L, double W) {
+}  // namespace
+
+void AppendBlock(ListText& block, const PartitionRecord& partition) {
+  const PartitionFigures& figures = partition.figures;
   block.Line(u" ");
   block.Line(u"-----Преграда-----");
   block.Line(u" ");
-  const DimensionLines dimensions(L, W);
+  const DimensionLines dimensions(figures.L, figures.W);
   for (std::size_t i = 0; i < figures.layers.size(); ++i) {
-    AppendNameLine(block.Text(), SplitLayerLine(layers.LayerLines[i + 1]).name);
+    AppendNameLine(block.Text(), LayerName(partition.layers[i]));
     block.EndLine();
     dimensions.Append(block.Text(), figures.layers[i].D);
     block.EndLine();
@@ -33,7 +34,12 @@ void AppendBlock(ListText& block, const LayerRegister& layers, const PartitionFi
   block.EndLine();
 }
 
-}  // namespace
+ListText BlockText(const PartitionRecord& partition) {
+  const auto lines = static_cast<std::size_t>(partition.LineCount());
+  ListText block(lines, lines * LineRoom);
+  AppendBlock(block, partition);
+  return block;
+}
 
 PartitionFigures CalculatePartition(const LayerRegister& layers, double L, double W, double inside,
                                     double outside) {
@@ -52,6 +58,8 @@ PartitionFigures CalculatePartition(const LayerRegister& layers, double L, doubl
   }
   // Summed in this order: another would change the last bits of U.
   figures.U = 1 / ((OutsideSurfaceResistance + figures.total_resistance) + InsideSurfaceResistance);
+  figures.L = L;
+  figures.W = W;
   figures.A = L * W;
   figures.temperature_difference = inside - outside;
   figures.Q = (figures.A * figures.U) * figures.temperature_difference;
@@ -61,8 +69,8 @@ PartitionFigures CalculatePartition(const LayerRegister& layers, double L, doubl
   return figures;
 }
 
-PartitionFault CalculateBlock(const LayerRegister& layers, const PartitionTexts& texts,
-                              PartitionFigures& figures, ListText& block) {
+PartitionFault CalculateRecord(const LayerRegister& layers, const PartitionTexts& texts,
+                               PartitionRecord& record) {
   if (layers.LayerCount <= 0) return PartitionFault::NoLayer;
   if (layers.LayerCount > MaxLayers) return PartitionFault::TooManyLayers;
   const double inside = ParseNumber(texts.inside);
@@ -74,51 +82,11 @@ PartitionFault CalculateBlock(const LayerRegister& layers, const PartitionTexts&
   // Sizes beyond the range of a double (typed past the six-character stop after the layers, or
   // pasted) and layer lines no layer entry makes: the block would be meaningless.
   if (!computed.calculable) return PartitionFault::NotCalculable;
-  AppendBlock(block, layers, computed, L, W);
-  figures = std::move(computed);
+  record.texts = texts;
+  record.layers.assign(layers.LayerInputs.begin() + 1,
+                       layers.LayerInputs.begin() + 1 + layers.LayerCount);
+  record.figures = std::move(computed);
   return PartitionFault::None;
-}
-
-void Command1_Click(WindowOperations& window, LayerRegister& layers, Building& building) {
-  if (layers.LayerCount == 0) {
-    Warn(window, u"Грешка:", u"Няма въведени данни поне за ", u"'Един' слой от преградата!");
-    window.SetFocus(TextBox::Text1);
-    return;
-  }
-  PartitionRecord record{{window.Text(TextBox::Text1), window.Text(TextBox::Text2),
-                          window.Text(TextBox::Text4), window.Text(TextBox::Text5)},
-                         {},
-                         {}};
-  const auto layer_count = static_cast<std::size_t>(std::max<int>(layers.LayerCount, 0));
-  ListText block(static_cast<std::size_t>(BlockLineCount(layer_count)),
-                 static_cast<std::size_t>(BlockLineCount(layer_count)) * LineRoom);
-  switch (CalculateBlock(layers, record.texts, record.figures, block)) {
-    case PartitionFault::None:
-      break;
-    case PartitionFault::EqualTemperatures:
-      Warn(window, u"Невалидни температути:", u"Вътрешната и външната температури",
-           u"не може да са РАВНИ !");
-      window.SetText(TextBox::Text4, u"");
-      window.SetText(TextBox::Text5, u"");
-      window.SetFocus(TextBox::Text4);
-      return;
-    case PartitionFault::NoLayer:
-    case PartitionFault::TooManyLayers:
-    case PartitionFault::NotCalculable:
-      Warn(window, u"Грешка:", u"Преградата не може да се пресметне:",
-           u"проверете размерите и слоевете !");
-      window.SetFocus(TextBox::Text1);
-      return;
-  }
-  window.AddListLines(ListBox::List2, block.Lines());
-
-  record.layer_lines.assign(
-      layers.LayerLines.begin() + 1,
-      layers.LayerLines.begin() + 1 + static_cast<std::ptrdiff_t>(layer_count));
-  building.Add(std::move(record));
-  layers.LayerCount = 0;
-  window.SetCaption(Label::Label13, NumberText(layers.LayerCount));
-  window.ClearList(ListBox::List3);
 }
 
 }  // namespace brevando

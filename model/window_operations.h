@@ -40,6 +40,9 @@ class WindowOperations {
     const int count = ListCount(list);
     for (int index = 0; index < count; ++index) read(ListLine(list, index));
   }
+  // Puts the lines in before the line at before (0-based, at most ListCount(list)), as one change.
+  virtual void InsertListLines(ListBox list, int before,
+                               std::span<const std::u16string_view> lines) = 0;
   virtual void ClearList(ListBox list) = 0;
   // Takes out count lines from first (0-based) on; the lines after them move up.
   virtual void RemoveListLines(ListBox list, int first, int count) = 0;

@@ -37,6 +37,27 @@ void ListLines::Append(std::span<const std::u16string_view> lines) {
   endInsertRows();
 }
 
+void ListLines::Insert(int before, std::span<const std::u16string_view> lines) {
+  if (lines.empty()) return;
+  if (before >= Count()) return Append(lines);
+  const auto at = static_cast<std::size_t>(before);
+  beginInsertRows(QModelIndex(), before, before + static_cast<int>(lines.size()) - 1);
+  std::u16string inserted;
+  std::vector<std::size_t> ends;
+  ends.reserve(lines.size());
+  const std::size_t begin = at == 0 ? 0 : ends_[at - 1];
+  for (std::u16string_view line : lines) {
+    inserted += line;
+    ends.push_back(begin + inserted.size());
+  }
+  text_.insert(begin, inserted);
+  for (auto end = ends_.begin() + static_cast<std::ptrdiff_t>(at); end != ends_.end(); ++end) {
+    *end += inserted.size();
+  }
+  ends_.insert(ends_.begin() + static_cast<std::ptrdiff_t>(at), ends.begin(), ends.end());
+  endInsertRows();
+}
+
 void ListLines::Remove(int first, int count) {
   if (count <= 0) return;
   const auto from = static_cast<std::size_t>(first);

@@ -24,6 +24,8 @@ class ListLines final : public QAbstractListModel {
 
   // The lines go in as one insertion, so that the view lays itself out once for all of them.
   void Append(std::span<const std::u16string_view> lines);
+  // The lines go in before the line of that row, as one insertion.
+  void Insert(int before, std::span<const std::u16string_view> lines);
   void Clear();
   // Takes out count lines from first on, in one removal.
   void Remove(int first, int count);

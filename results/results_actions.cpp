@@ -12,18 +12,28 @@ ResultsActions::ResultsActions(QAbstractItemView& list)
   Add(Command::Details, QStringLiteral("Подробно..."), {}, Qt::WidgetShortcut);
   Add(Command::Name, QStringLiteral("Наименувай..."), {}, Qt::WidgetShortcut);
   AddSeparator();
-  Add(Command::Copy, QStringLiteral("Копирай"), QKeySequence::Copy, Qt::WidgetShortcut);
+  Add(Command::Reuse, QStringLiteral("Нова преграда като тази"), {Qt::CTRL | Qt::Key_D},
+      Qt::WindowShortcut);
+  Add(Command::Change, QStringLiteral("Промени преградата"), {Qt::Key_F2}, Qt::WindowShortcut);
+  AddSeparator();
+  Add(Command::Copy, QStringLiteral("Копирай"), {QKeySequence::Copy}, Qt::WidgetShortcut);
   Add(Command::Print, QStringLiteral("Печат..."), {}, Qt::WidgetShortcut);
   AddSeparator();
-  Add(Command::Remove, QStringLiteral("Премахни преградата"), QKeySequence::Delete,
+  Add(Command::Remove, QStringLiteral("Премахни преградата"), {QKeySequence::Delete},
       Qt::WidgetShortcut);
   AddSeparator();
-  Add(Command::Save, QStringLiteral("Запази..."), QKeySequence::Save, Qt::WindowShortcut);
+  // The keys of both desktops, whatever the platform's standard keys are.
+  Add(Command::Undo, QStringLiteral("Отмени"), {Qt::CTRL | Qt::Key_Z}, Qt::WindowShortcut);
+  Add(Command::Redo, QStringLiteral("Върни"),
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}, Qt::WindowShortcut);
+  AddSeparator();
+  Add(Command::NewBuilding, QStringLiteral("Нова сграда"), {QKeySequence::New}, Qt::WindowShortcut);
+  Add(Command::Save, QStringLiteral("Запази..."), {QKeySequence::Save}, Qt::WindowShortcut);
   // Windows has no standard key for "save as"; this one is that of the Linux desktops.
-  Add(Command::SaveAs, QStringLiteral("Запази като..."),
-      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), Qt::WindowShortcut);
+  Add(Command::SaveAs, QStringLiteral("Запази като..."), {Qt::CTRL | Qt::SHIFT | Qt::Key_S},
+      Qt::WindowShortcut);
   Add(Command::SaveWorkbook, QStringLiteral("Запази като таблица..."), {}, Qt::WidgetShortcut);
-  Add(Command::Open, QStringLiteral("Отвори..."), QKeySequence::Open, Qt::WindowShortcut);
+  Add(Command::Open, QStringLiteral("Отвори..."), {QKeySequence::Open}, Qt::WindowShortcut);
   AddSeparator();
   Add(Command::AboutProgram, QStringLiteral("За програмата..."), {}, Qt::WidgetShortcut);
   Add(Command::AboutQt, QStringLiteral("За Qt..."), {}, Qt::WidgetShortcut);
@@ -40,10 +50,10 @@ ResultsActions::ResultsActions(QAbstractItemView& list)
   list.viewport()->installEventFilter(this);
 }
 
-QAction& ResultsActions::Add(Command command, const QString& text, const QKeySequence& keys,
+QAction& ResultsActions::Add(Command command, const QString& text, const QList<QKeySequence>& keys,
                              Qt::ShortcutContext context) {
   auto* action = new QAction(text, this);
-  action->setShortcut(keys);
+  action->setShortcuts(keys);
   action->setShortcutContext(context);
   action->setShortcutVisibleInContextMenu(true);
   list_.addAction(action);
@@ -62,9 +72,11 @@ void ResultsActions::EnableForLines() {
   (*this)[Command::Copy].setEnabled(has_lines);
   (*this)[Command::Print].setEnabled(has_lines);
   (*this)[Command::SaveWorkbook].setEnabled(has_lines);
-  (*this)[Command::Name].setEnabled(selection_ && selection_->hasSelection());
-  (*this)[Command::Details].setEnabled(selection_ && selection_->hasSelection());
-  (*this)[Command::Remove].setEnabled(selection_ && selection_->hasSelection());
+  const bool selected = selection_ && selection_->hasSelection();
+  for (Command command :
+       {Command::Details, Command::Name, Command::Reuse, Command::Change, Command::Remove}) {
+    (*this)[command].setEnabled(selected);
+  }
 }
 
 bool ResultsActions::eventFilter(QObject* watched, QEvent* event) {

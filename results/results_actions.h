@@ -13,7 +13,8 @@ namespace brevando {
 
 // The commands of the results list, each one lasting action: in the list's context menu, in that
 // order, and reached by its shortcut. The copy and remove keys work while the list has the focus,
-// the file keys anywhere in the window. Whoever owns the results connects their triggered().
+// the keys of the building's partitions, of its history and of its files anywhere in the window.
+// Whoever owns the results connects their triggered().
 class ResultsActions : public QObject {
   Q_OBJECT
 
@@ -21,9 +22,14 @@ class ResultsActions : public QObject {
   enum class Command {
     Details,
     Name,
+    Reuse,
+    Change,
     Copy,
     Print,
     Remove,
+    Undo,
+    Redo,
+    NewBuilding,
     Save,
     SaveAs,
     SaveWorkbook,
@@ -43,7 +49,7 @@ class ResultsActions : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QAction& Add(Command command, const QString& text, const QKeySequence& keys,
+  QAction& Add(Command command, const QString& text, const QList<QKeySequence>& keys,
                Qt::ShortcutContext context);
   void AddSeparator();
   void EnableForLines();

@@ -42,10 +42,6 @@ QString Joined(const ListLines& lines) {
 
 }  // namespace
 
-QStringList AllLines(const QAbstractItemView& list) {
-  return Lines(AllRows(list));
-}
-
 QString ResultsText(const QAbstractItemView& list) {
   QModelIndexList rows = list.selectionModel()->selectedIndexes();
   const auto* lines = dynamic_cast<const ListLines*>(list.model());

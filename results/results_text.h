@@ -7,9 +7,6 @@ class QAbstractItemView;
 
 namespace brevando {
 
-// Every line of the list, in its order.
-QStringList AllLines(const QAbstractItemView& list);
-
 // The results as plain text, one line each: the selected lines when some are selected, otherwise
 // every line, in the list's order.
 QString ResultsText(const QAbstractItemView& list);

@@ -121,7 +121,7 @@ void WriteBuildingSheet(Sheet& sheet, const Building& building, lxw_format& bold
     sheet.Number(row, 2, ParseNumber(partition.texts.length), "General");
     sheet.Number(row, 3, ParseNumber(partition.texts.height), "General");
     sheet.Figure(row, 4, Quantity::Area, figures.A);
-    sheet.Number(row, 5, static_cast<double>(partition.layer_lines.size()), "0");
+    sheet.Number(row, 5, static_cast<double>(partition.layers.size()), "0");
     sheet.Figure(row, 6, Quantity::Transmittance, figures.U);
     sheet.Number(row, 7, std::floor(figures.Q), "0");
     if (shares[p]) sheet.Figure(row, 8, Quantity::Share, *shares[p]);

@@ -5,7 +5,8 @@ Enables accessibility on the bus as a screen reader does, starts the program on 
 listens to the events a screen reader listens to, and works the window through AT-SPI: fields
 filled, each button focused and pressed (xdotool gives the window the keyboard, as the X server
 has no window manager). After "Пресметни" the focused button must announce the
-new loss, again for an equal loss; after "Сумирай всичко" the total under its caption; a warning
+new loss, again for an equal loss; after "Сумирай всичко" the total under its caption; while a
+partition is being changed in place, "Пресметни" describes which; a warning
 box must come up as an alert with its text. Usage: results_spoken_test.py PROGRAM
 """
 import os
@@ -152,6 +153,26 @@ def main():
         total = until(lambda: told(heard, start, "Сумирай всичко",
                                    r"Общо загуби на мощност: \d+(\.\d+)? kW"), "the total told")
         print(f"heard on the focused button: {total}")
+
+        # "Промени преградата" (F2) on a line of the first block: "Пресметни" says which partition it
+        # replaces, and tells the loss of the block it puts in its place.
+        # The results list is reached with Tab, as a user of a screen reader reaches it.
+        for _ in range(20):
+            start = len(heard.events)
+            subprocess.run(["xdotool", "key", "Tab"], check=True, timeout=TIMEOUT)
+            pump(0.3)
+            if any(kind.endswith("focused") and name == "Загуби от всяка преграда"
+                   for kind, name, _, _ in heard.since(start)):
+                break
+        subprocess.run(["xdotool", "key", "--delay", "100", "Down", "F2"], check=True,
+                       timeout=TIMEOUT)
+        change = until(lambda: "преграда 1" in (calculate.get_description() or "")
+                       and calculate.get_description(), "the change described on Пресметни")
+        print(f"described on Пресметни: {change}")
+        start = len(heard.events)
+        press(calculate)
+        text = until(lambda: told(heard, start, "Пресметни", loss), "the changed loss told")
+        print(f"heard on the focused button: {text}")
 
         # No layer: the warning box comes up as an alert, with the focus on its button.
         start = len(heard.events)

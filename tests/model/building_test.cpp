@@ -1,4 +1,7 @@
 #include "building.h"
+#include "partition_entry.h"
+#include "shown_building.h"
+#include "worked_building.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +16,11 @@
 namespace brevando {
 namespace {
 
+using testing::BuildingShown;
 using testing::FakeWindow;
+using testing::RemovePartitions;
 using testing::RowName;
+using testing::ShowBuilding;
 using testing::Utf8;
 
 constexpr std::size_t Asbestos = 17, Wool = 5, SolidBricks = 16;
@@ -61,25 +67,6 @@ std::vector<std::u16string> CalculatedOneByOne(const std::vector<PartitionInput>
   return window.List(ListBox::List2);
 }
 
-TEST(LayerInputOf, GivesBackWhatEachMaterialAndThicknessMade) {
-  for (std::u16string_view material : MaterialCatalogue) {
-    for (std::u16string_view thickness : {u"25", u"0.5", u"", u"123456.789"}) {
-      const auto input = LayerInputOf(LayerLineText(material, thickness));
-      ASSERT_TRUE(input) << Utf8(material);
-      EXPECT_EQ(input->material, material);
-      EXPECT_EQ(input->thickness, thickness);
-    }
-  }
-}
-
-TEST(LayerInputOf, RefusesLinesNoMaterialOfTheCatalogueMade) {
-  for (std::u16string_view line :
-       {u"", u"Корк - 0.050    > 5  ", u"Въздух                       - 0.022    > 5",
-        u"Въздух                       - 0.022 W/m.K   > 5  "}) {
-    EXPECT_FALSE(LayerInputOf(line)) << Utf8(line);
-  }
-}
-
 TEST(ShowBuilding, ShowsEveryBlockAsTheCalculationMadeIt) {
   const std::vector<PartitionInput> partitions = {
       Worked, Bricks, Partition(u"", u"2.7", {{SolidBricks, u"38"}}, u"10", u"22")};
@@ -98,11 +85,8 @@ TEST(ShowBuilding, ShowsEveryBlockAsTheCalculationMadeIt) {
   EXPECT_EQ(building.Partitions()[0].figures.U, 0.24044734389561975);
   EXPECT_EQ(building.Partitions()[1].figures.U, 1.6981132075471697);
   for (std::size_t i = 0; i < partitions.size(); ++i) {
-    std::vector<LayerInput> layers;
-    for (const auto& line : building.Partitions()[i].layer_lines) {
-      layers.push_back(*LayerInputOf(line));
-    }
-    EXPECT_EQ(layers, partitions[i].layers);
+    EXPECT_EQ(building.Partitions()[i].layers, partitions[i].layers);
+    EXPECT_EQ(building.Partitions()[i].texts.length, partitions[i].texts.length);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "catalogue.h"
 #include "expect_warning.h"
 #include "fake_window.h"
@@ -28,6 +30,21 @@ TEST(LayerLineText, DropsTheUnitAndMarksTheThickness) {
 TEST(LayerLineText, KeepsTheThicknessAsTyped) {
   EXPECT_EQ(Utf8(LayerLineText(MaterialCatalogue[6], u"007")), Cork + "    > 007  ");
   EXPECT_EQ(Utf8(LayerLineText(u"abc", u"5")), "   > 5  ");
+}
+
+// The name read from the material is the one the block would read from the layer's line, for
+// every material of the catalogue and for texts no chooser holds.
+TEST(LayerName, IsTheNameOfTheLayersLine) {
+  std::vector<std::u16string> materials(MaterialCatalogue.begin(), MaterialCatalogue.end());
+  materials.insert(materials.end(), {u"", u"abc", u"Корк", u"a > b - 1 W/m.K", u"- x - 0.5 W/m.K",
+                                     u"  blanks  W/m.K", u"a>b"});
+  for (const std::u16string& material : materials) {
+    for (std::u16string_view thickness : {u"12", u"", u"-3"}) {
+      const LayerInput layer{material, std::u16string(thickness)};
+      const std::u16string line = LayerLineText(layer);
+      EXPECT_EQ(LayerName(layer), SplitLayerLine(line).name) << Utf8(material);
+    }
+  }
 }
 
 struct SplitCase {

@@ -1,4 +1,5 @@
 #include "partition.h"
+#include "partition_entry.h"
 
 #include <gtest/gtest.h>
 
@@ -125,8 +126,8 @@ TEST_P(CalculatePartitionTest, FiguresAndBlock) {
   }
 
   const PartitionFigures expected = Figures();
-  const std::vector<std::u16string> lines_entered(
-      layers.LayerLines.begin() + 1, layers.LayerLines.begin() + 1 + layers.LayerCount);
+  const std::vector<LayerInput> layers_entered(layers.LayerInputs.begin() + 1,
+                                               layers.LayerInputs.begin() + 1 + layers.LayerCount);
   Command1_Click(window, layers, building);
 
   EXPECT_EQ(Results(), c.block);
@@ -142,7 +143,7 @@ TEST_P(CalculatePartitionTest, FiguresAndBlock) {
   EXPECT_EQ(record.texts.height, window.Text(TextBox::Text2));
   EXPECT_EQ(record.texts.inside, c.inside);
   EXPECT_EQ(record.texts.outside, c.outside);
-  EXPECT_EQ(record.layer_lines, lines_entered);
+  EXPECT_EQ(record.layers, layers_entered);
   EXPECT_EQ(record.LineCount(), static_cast<int>(c.block.size()));
   EXPECT_EQ(record.figures.U, expected.U);
   EXPECT_EQ(record.figures.Q, expected.Q);
@@ -391,6 +392,8 @@ TEST_P(FiniteLayerLineTest, MakesABlock) {
   Temperatures(u"22", u"-12");
   EnterLayer(Asbestos, u"25");
   layers.LayerLines[1] = c.layer_line;
+  // The block names the material typed; the figures come from the line.
+  layers.LayerInputs[1].material = u"Корк - 0.050 W/m.K";
 
   Command1_Click(window, layers, building);
 

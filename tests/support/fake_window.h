@@ -45,6 +45,11 @@ class FakeWindow : public WindowOperations {
     const auto it = lists.find(list);
     return it == lists.end() ? 0 : static_cast<int>(it->second.size());
   }
+  void InsertListLines(ListBox list, int before,
+                       std::span<const std::u16string_view> lines) override {
+    auto& shown = lists[list];
+    shown.insert(shown.begin() + before, lines.begin(), lines.end());
+  }
   void ClearList(ListBox list) override { lists[list].clear(); }
   void RemoveListLines(ListBox list, int first, int count) override {
     auto& lines = lists.at(list);

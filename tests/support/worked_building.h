@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -9,6 +11,7 @@
 #include "building.h"
 #include "catalogue.h"
 #include "fake_window.h"
+#include "shown_building.h"
 
 namespace brevando::testing {
 
@@ -30,6 +33,27 @@ inline PartitionInput ManyLayeredInput(std::size_t layers) {
                             std::u16string(1, static_cast<char16_t>(u'1' + i % 9))});
   }
   return input;
+}
+
+// Computes every partition as "Пресметни" does. Only when each one can be computed, the results
+// list shows their blocks in place of its lines, the total is emptied as by "Изчисти" and the
+// building holds them, as opening a file does; otherwise nothing changes.
+enum class BuildingShown { Whole, GivenUp };
+inline std::variant<BuildingShown, BuildingFault> ShowBuilding(
+    WindowOperations& window, Building& building, std::span<const PartitionInput> partitions,
+    const std::function<bool(std::size_t computed)>& keep_going = {}) {
+  auto computed = ComputeBuilding(partitions, keep_going);
+  if (auto* fault = std::get_if<BuildingFault>(&computed)) return *fault;
+  if (std::holds_alternative<BuildingGivenUp>(computed)) return BuildingShown::GivenUp;
+  ShowPartitions(window, building, std::get<std::vector<PartitionRecord>>(std::move(computed)));
+  ShowTotal(window, u" ");
+  return BuildingShown::Whole;
+}
+
+// Takes out the blocks of these lines of the results list, as "Премахни преградата" does.
+inline void RemovePartitions(WindowOperations& window, Building& building,
+                             std::span<const int> lines) {
+  brevando::RemovePartitions(window, building, building.PartitionsOfLines(lines));
 }
 
 // The building these partitions make, computed as "Пресметни" computes them.

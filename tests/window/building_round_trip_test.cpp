@@ -11,11 +11,15 @@
 #include "building_file.h"
 #include "catalogue.h"
 #include "fake_window.h"
+#include "partition_entry.h"
+#include "shown_building.h"
+#include "worked_building.h"
 
 namespace brevando {
 namespace {
 
 using testing::FakeWindow;
+using testing::ShowBuilding;
 
 class Typist {
  public:
@@ -119,6 +123,21 @@ TEST(BuildingRoundTrip, NamesComeBackAndRaiseTheVersion) {
     EXPECT_EQ(reopened.Partitions()[p].name, u"");
   }
   EXPECT_EQ(std::get<QByteArray>(BuildingBytes(reopened)), file);
+}
+
+// A file saved before the building kept what was typed opens and saves back to the same bytes.
+TEST(BuildingRoundTrip, TheExampleFileSavesBackByteForByte) {
+  QFile example(QStringLiteral("worked.brevando"));
+  ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+  const QByteArray file = example.readAll();
+  const auto parsed = ParseBuilding(file);
+  ASSERT_EQ(parsed.index(), 0u);
+  FakeWindow window;
+  Building building;
+  ASSERT_EQ(ShowBuilding(window, building, std::get<std::vector<PartitionInput>>(parsed)).index(),
+            0u);
+  ASSERT_FALSE(building.Empty());
+  EXPECT_EQ(std::get<QByteArray>(BuildingBytes(building)), file);
 }
 
 // Every file saved can be opened: a building of more partitions than a file may hold is not saved.

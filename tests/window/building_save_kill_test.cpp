@@ -22,11 +22,15 @@
 #include "fake_window.h"
 #include "large_building.h"
 #include "row_names.h"
+#include "shown_building.h"
+#include "worked_building.h"
 
 namespace brevando {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using testing::BuildingShown;
+using testing::ShowBuilding;
 
 constexpr std::size_t Partitions = 10'000;
 constexpr std::size_t Layers = 3;

@@ -143,7 +143,7 @@ class Form1AccessibilityTest : public QObject {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(Spoken(*window, QAccessible::Name), QString("Brevando"));
-    QCOMPARE(form->windowTitle(), QString(" Brevando"));
+    QCOMPARE(ShownTitle(*form), QString(" Brevando"));
     // The distinct names leave the captions as they are.
     QCOMPARE(Find<QPushButton>(*form, "Command3").text(), QString("Изчисти"));
     QCOMPARE(Find<QPushButton>(*form, "Command5").text(), QString("Изчисти"));

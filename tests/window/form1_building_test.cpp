@@ -128,9 +128,27 @@ class Form1BuildingTest : public QObject {
     QVERIFY(form.active());
     QStringList commands;
     for (QAction* action : Find(*form, "List2").actions()) commands << action->text();
-    QCOMPARE(commands, QStringList({"Подробно...", "Наименувай...", "", "Копирай", "Печат...", "",
-                                    "Премахни преградата", "", "Запази...", "Запази като...",
-                                    "Запази като таблица...", "Отвори...", "", "За програмата...",
+    QCOMPARE(commands, QStringList({"Подробно...",
+                                    "Наименувай...",
+                                    "",
+                                    "Нова преграда като тази",
+                                    "Промени преградата",
+                                    "",
+                                    "Копирай",
+                                    "Печат...",
+                                    "",
+                                    "Премахни преградата",
+                                    "",
+                                    "Отмени",
+                                    "Върни",
+                                    "",
+                                    "Нова сграда",
+                                    "Запази...",
+                                    "Запази като...",
+                                    "Запази като таблица...",
+                                    "Отвори...",
+                                    "",
+                                    "За програмата...",
                                     "За Qt..."}));
   }
 
@@ -149,13 +167,13 @@ class Form1BuildingTest : public QObject {
     QVERIFY(form.active());
     Chooser chooser{dir_->filePath("house.brevando")};
     form->Files().SetFileChooser(chooser());
-    QCOMPARE(form->windowTitle(), QString(" Brevando"));
+    QCOMPARE(ShownTitle(*form), QString(" Brevando"));
     CalculateWorkedPartition(*form);
 
     PressIn(*form, control, QKeySequence::Save);
     QCOMPARE(chooser.asked, 1);
     QVERIFY(ParseBuilding(Bytes(chooser.path)).index() == 0);
-    QCOMPARE(form->windowTitle(), QString(" Brevando — house.brevando"));
+    QCOMPARE(ShownTitle(*form), QString(" Brevando — house.brevando"));
 
     Click(*form, "Command2");
     CalculateBricks(*form);
@@ -168,7 +186,7 @@ class Form1BuildingTest : public QObject {
     QCOMPARE(chooser.asked, 2);
     QCOMPARE(Lines(*form, "List2"), WorkedPartitionBlock + BricksBlock);
     QCOMPARE(Caption(*form, "Label9"), QString(" "));
-    QCOMPARE(form->windowTitle(), QString(" Brevando — house.brevando"));
+    QCOMPARE(ShownTitle(*form), QString(" Brevando — house.brevando"));
   }
 
   void saveAsAsksEvenWithACurrentFile() {
@@ -182,7 +200,7 @@ class Form1BuildingTest : public QObject {
     PressIn(*form, "Text1", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     QCOMPARE(chooser.asked, 2);
     QCOMPARE(Bytes(dir_->filePath("second.brevando")), Bytes(dir_->filePath("first.brevando")));
-    QCOMPARE(form->windowTitle(), QString(" Brevando — second.brevando"));
+    QCOMPARE(ShownTitle(*form), QString(" Brevando — second.brevando"));
   }
 
   // The partition being entered and the temperatures stay; the results and the total are the
@@ -294,6 +312,18 @@ class Form1BuildingTest : public QObject {
     QVERIFY(form->Files().SaveAs());
     QCOMPARE(Bytes(chooser.path).contains("\"name\": \"Северна стена\""), accepted);
     QCOMPARE(Bytes(chooser.path).contains("\"version\": 2"), accepted);
+    if (!accepted) return;
+    // Naming is a step of the building's history: undone, the name goes and the building is
+    // unsaved; done again, it is as saved.
+    QAction* undo = ListCommand(*form, ResultsActions::Command::Undo);
+    QCOMPARE(undo->text(), QString("Отмени: наименуване на преграда 2"));
+    undo->trigger();
+    QCOMPARE(details->windowTitle(), QString("Преграда 2 — подробно"));
+    QVERIFY(form->isWindowModified());
+    ListCommand(*form, ResultsActions::Command::Redo)->trigger();
+    QCOMPARE(details->windowTitle(), title);
+    QVERIFY(!form->isWindowModified());
+    QCOMPARE(Lines(*form, "List2"), lines);
   }
 
   void removingWithNothingSelectedDoesNothing() {
@@ -441,7 +471,8 @@ class Form1BuildingTest : public QObject {
     QVERIFY2(box.text.contains(what), qPrintable(box.text));
     QCOMPARE(Lines(*form, "List2"), shown);
     QCOMPARE(Caption(*form, "Label9"), QString("0.725 kW"));
-    QCOMPARE(form->windowTitle(), QString(" Brevando — good.brevando"));
+    // Bricks were added after the file was opened.
+    QCOMPARE(ShownTitle(*form), QString(" Brevando — good.brevando*"));
     QCOMPARE(form->Files().CurrentFile(), good);
   }
 
@@ -491,7 +522,7 @@ class Form1BuildingTest : public QObject {
     QCOMPARE(answers.seen.size(), std::size_t{1});
     QCOMPARE(answers.seen.front().title, QString("Грешка при запис:"));
     QVERIFY(answers.seen.front().text.contains(QDir::toNativeSeparators(path)));
-    QCOMPARE(form->windowTitle(), QString(" Brevando"));
+    QCOMPARE(ShownTitle(*form), QString(" Brevando*"));
     QVERIFY(form->Files().Unsaved());
     if (full_disk) QCOMPARE(Bytes(path), earlier);
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden),

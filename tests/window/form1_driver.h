@@ -43,6 +43,13 @@ inline QString Caption(QWidget& form, const QString& label) {
   return Find<QLabel>(form, label).text();
 }
 
+// The caption as the window shows it: "[*]" is the mark of unsaved results, "*" while they are.
+inline QString ShownTitle(const QWidget& window) {
+  QString title = window.windowTitle();
+  return title.replace(QStringLiteral("[*]"),
+                       window.isWindowModified() ? QStringLiteral("*") : QString());
+}
+
 inline QString FocusName() {
   QWidget* focus = QApplication::focusWidget();
   return focus ? focus->objectName() : QString();

@@ -37,9 +37,11 @@
 #include "losses_sum.h"
 #include "number_oracle.h"
 #include "partition.h"
+#include "partition_entry.h"
 #include "qt_text.h"
 #include "session_checks.h"
 #include "session_input.h"
+#include "shown_building.h"
 #include "start_and_clear.h"
 #include "warning_boxes.h"
 
@@ -284,7 +286,7 @@ QString Form1RandomSessionTest::Click(int button) {
       Command2_Click(model_);
       break;
     case 2:
-      Command3_Click(model_, model_layers_, model_building_);
+      Command3_Click(model_, model_layers_, [this] { ClearResults(model_, model_building_); });
       break;
     case 3:
       Command4_Click(model_, model_layers_);

@@ -13,7 +13,7 @@ class Form1StartTest : public QObject {
   void clientAreaIsFixedWithoutMaximise() {
     Form1 form;
     QCOMPARE(form.objectName(), QString("Form1"));
-    QCOMPARE(form.windowTitle(), QString(" Brevando"));
+    QCOMPARE(ShownTitle(form), QString(" Brevando"));
     QCOMPARE(form.size(), QSize(741, 586));
     QCOMPARE(form.minimumSize(), QSize(741, 586));
     QCOMPARE(form.maximumSize(), QSize(741, 586));

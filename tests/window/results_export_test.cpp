@@ -106,11 +106,18 @@ class ResultsFrame {
 const QStringList MenuCommands = {"Подробно...",
                                   "Наименувай...",
                                   "",
+                                  "Нова преграда като тази",
+                                  "Промени преградата",
+                                  "",
                                   "Копирай",
                                   "Печат...",
                                   "",
                                   "Премахни преградата",
                                   "",
+                                  "Отмени",
+                                  "Върни",
+                                  "",
+                                  "Нова сграда",
                                   "Запази...",
                                   "Запази като...",
                                   "Запази като таблица...",
@@ -213,7 +220,7 @@ class ResultsExportTest : public QObject {
     ResultsFrame frame(kind, Block, "0.102 kW");
     const MenuSeen seen = OpenMenu(frame, 4, "Копирай");
     QCOMPARE(seen.commands, MenuCommands);
-    QCOMPARE(seen.enabled.mid(3, 2), QList<bool>({true, true}));
+    QCOMPARE(seen.enabled.mid(6, 2), QList<bool>({true, true}));
     QVERIFY(frame.list().selectionModel()->selectedIndexes().isEmpty());
     QCOMPARE(QGuiApplication::clipboard()->text(), Block.join('\n'));
   }
@@ -222,7 +229,8 @@ class ResultsExportTest : public QObject {
     ResultsFrame frame(ListKind::Widget, {}, "");
     const MenuSeen seen = OpenMenu(frame, 0, "");
     QCOMPARE(seen.commands, MenuCommands);
-    QCOMPARE(seen.enabled.mid(0, 7), QList<bool>({false, false, true, false, false, true, false}));
+    QCOMPARE(seen.enabled.mid(0, 10),
+             QList<bool>({false, false, true, false, false, true, false, false, true, false}));
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
   }
 };

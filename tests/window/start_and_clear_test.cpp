@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "building.h"
 #include "catalogue.h"
 #include "fake_window.h"
 #include "row_names.h"
+#include "shown_building.h"
 #include "utf8.h"
 
 namespace brevando {
@@ -92,15 +94,20 @@ TEST_P(ClearTest, AbandonsThePartitionBeingEntered) {
   EXPECT_TRUE(window.warnings.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, ClearTest,
-                         ::testing::Values(ClearCase{"Command5",
-                                                     [](WindowOperations& window,
-                                                        LayerRegister& layers, Building&) {
-                                                       Command5_Click(window, layers);
-                                                     },
-                                                     false},
-                                           ClearCase{"Command3", Command3_Click, true}),
-                         RowName);
+INSTANTIATE_TEST_SUITE_P(
+    Commands, ClearTest,
+    ::testing::Values(ClearCase{"Command5",
+                                [](WindowOperations& window, LayerRegister& layers, Building&) {
+                                  Command5_Click(window, layers);
+                                },
+                                false},
+                      ClearCase{
+                          "Command3",
+                          [](WindowOperations& window, LayerRegister& layers, Building& building) {
+                            Command3_Click(window, layers, [&] { ClearResults(window, building); });
+                          },
+                          true}),
+    RowName);
 
 }  // namespace
 }  // namespace brevando

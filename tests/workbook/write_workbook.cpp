@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     cell("Сграда", row, 3, Exact(ParseNumber(partition.texts.length)));
     cell("Сграда", row, 4, Exact(ParseNumber(partition.texts.height)));
     cell("Сграда", row, 5, Exact(partition.figures.A));
-    cell("Сграда", row, 6, Exact(static_cast<double>(partition.layer_lines.size())));
+    cell("Сграда", row, 6, Exact(static_cast<double>(partition.layers.size())));
     cell("Сграда", row, 7, Exact(partition.figures.U));
     cell("Сграда", row, 8, Exact(std::floor(partition.figures.Q)));
     cell("Сграда", row, 9, Exact(*shares[p]));
