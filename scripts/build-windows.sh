@@ -35,7 +35,10 @@ xlsxwriter_prefix=$(scripts/windows/static-xlsxwriter.sh "$cache" | tail -n 1)
 
 build=build/windows
 exe=$build/brevando.exe
-cmake --preset windows -DCMAKE_PREFIX_PATH="$qt_prefix;$xlsxwriter_prefix" >/dev/null
+# The libraries named by their prefixes, so that a build folder made before follows a new one.
+cmake --preset windows -DCMAKE_PREFIX_PATH="$qt_prefix;$xlsxwriter_prefix" -DQt6_DIR="$qt_prefix/lib/cmake/Qt6" \
+  -DXLSXWRITER_LIBRARY="$xlsxwriter_prefix/lib/libxlsxwriter.a" \
+  -DXLSXWRITER_INCLUDE_DIR="$xlsxwriter_prefix/include" >/dev/null
 
 if ((tests)); then
   # The test programs run under wine from the build on (the model tests list their cases then),

@@ -17,9 +17,12 @@ options=(
   -DZLIB_LIBRARY=/usr/x86_64-w64-mingw32/lib/libz.a
   -DZLIB_INCLUDE_DIR=/usr/x86_64-w64-mingw32/include
 )
+# The file names the library's code keeps (__FILE__ in its assertions) are made relative to the
+# work folder, so that they name no folder of this machine; its form is in the key.
+file_prefix_map='-ffile-prefix-map=WORK/='
 version=$(dpkg-query -W -f='${source:Version}' libxlsxwriter-dev)
 key=$({
-  printf '%s\n' "${options[@]}"
+  printf '%s\n' "${options[@]}" "$file_prefix_map"
   x86_64-w64-mingw32-gcc-posix -dumpfullversion
   dpkg-query -W -f='${Version}' libz-mingw-w64-dev
 } | sha256sum | cut -c1-10)
@@ -44,7 +47,8 @@ build() {
   local source=("$work"/libxlsxwriter-*/)
   cmake -S "${source[0]}" -B build -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}"
+    -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" \
+    -DCMAKE_C_FLAGS="${file_prefix_map/WORK/$work}"
   cmake --build build --parallel "$jobs"
   cmake --install build
   cp "${source[0]}/License.txt" "$prefix/License.txt"
