@@ -71,6 +71,9 @@ QString LabelText(const QLabel& label) {
   return text;
 }
 
+// Orca speaks only the first label of a field's labelled-by relation, which lists the labels in
+// the order they stand among their siblings: the name is put before the unit, and the unit is
+// also the field's description ("Дължина: text. метри."), which Orca speaks after it.
 void NameByLabel(const ControlNamed& control, const LabelledField& row) {
   QWidget& field = control(row.field);
   auto& name = dynamic_cast<QLabel&>(control(row.name_label));
@@ -79,7 +82,12 @@ void NameByLabel(const ControlNamed& control, const LabelledField& row) {
   if (!row.unit_label.empty()) {
     auto& unit = dynamic_cast<QLabel&>(control(row.unit_label));
     unit.setBuddy(&field);
-    spoken += QLatin1Char(' ') + LabelText(unit);
+    const QString unit_text = LabelText(unit);
+    spoken += QLatin1Char(' ') + unit_text;
+    field.setAccessibleDescription(
+        QString(unit_text).remove(QLatin1Char('(')).remove(QLatin1Char(')')));
+    unit.lower();
+    name.lower();
   }
   field.setAccessibleName(spoken);
   if (auto* chooser = qobject_cast<QComboBox*>(&field))
