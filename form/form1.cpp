@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "accessibility.h"
+#include "building_menu.h"
 #include "key_press_hook.h"
 #include "key_rules.h"
 #include "layout.h"
@@ -54,6 +55,7 @@ void Form1::ConnectResultsActions() {
   // Both are owned by List2, whose menu and keys they serve.
   auto* text = new ResultsExport(results);
   auto* actions = actions_ = new ResultsActions(results);
+  new BuildingMenu(*this, *actions);
   files_ = new BuildingFiles(*this, *this, building_);
   const auto on = [actions](ResultsActions::Command command, auto receiver, auto handler) {
     connect(&(*actions)[command], &QAction::triggered, receiver, handler);

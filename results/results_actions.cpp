@@ -9,7 +9,9 @@ namespace brevando {
 ResultsActions::ResultsActions(QAbstractItemView& list)
     : QObject(&list), list_(list), lines_(list.model()), selection_(list.selectionModel()) {
   list.setContextMenuPolicy(Qt::ActionsContextMenu);
-  Add(Command::Details, QStringLiteral("Подробно..."), {}, Qt::WidgetShortcut);
+  // Enter on a line, of the main keyboard or of the keypad.
+  Add(Command::Details, QStringLiteral("Подробно..."), {}, Qt::WidgetShortcut)
+      .setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
   AddSeparator();
   Add(Command::Copy, QStringLiteral("Копирай"), QKeySequence::Copy, Qt::WidgetShortcut);
   Add(Command::Print, QStringLiteral("Печат..."), {}, Qt::WidgetShortcut);
@@ -45,8 +47,12 @@ QAction& ResultsActions::Add(Command command, const QString& text, const QKeySeq
   action->setShortcutContext(context);
   action->setShortcutVisibleInContextMenu(true);
   list_.addAction(action);
-  actions_[static_cast<std::size_t>(command)] = action;
+  actions_[command] = action;
   return *action;
+}
+
+QList<QAction*> ResultsActions::Entries() const {
+  return list_.actions();
 }
 
 void ResultsActions::AddSeparator() {

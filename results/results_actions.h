@@ -5,15 +5,16 @@
 #include <QItemSelectionModel>
 #include <QObject>
 #include <QPointer>
-#include <array>
+#include <map>
 
 class QAbstractItemView;
 
 namespace brevando {
 
-// The commands of the results list, each one lasting action: in the list's context menu, in that
-// order, and reached by its shortcut. The copy and remove keys work while the list has the focus,
-// the file keys anywhere in the window. Whoever owns the results connects their triggered().
+// The commands of the results list, each one lasting action: in the list's context menu and the
+// window's building menu (building_menu.h), in that order, and reached by its shortcut. The
+// details, copy and remove keys work while the list has the focus, the file keys anywhere in the
+// window. Whoever owns the results connects their triggered().
 class ResultsActions : public QObject {
   Q_OBJECT
 
@@ -22,9 +23,9 @@ class ResultsActions : public QObject {
 
   explicit ResultsActions(QAbstractItemView& list);
 
-  QAction& operator[](Command command) const {
-    return *actions_[static_cast<std::size_t>(command)];
-  }
+  QAction& operator[](Command command) const { return *actions_.at(command); }
+  // The commands in the menu's order, with the separators between their groups.
+  QList<QAction*> Entries() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,7 +40,7 @@ class ResultsActions : public QObject {
   // Read by themselves: their signals may come while the list is being destroyed.
   QPointer<QAbstractItemModel> lines_;
   QPointer<QItemSelectionModel> selection_;
-  std::array<QAction*, 9> actions_{};
+  std::map<Command, QAction*> actions_;
 };
 
 }  // namespace brevando
