@@ -25,6 +25,7 @@ ResultsActions::ResultsActions(QAbstractItemView& list)
       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), Qt::WindowShortcut);
   Add(Command::Open, QStringLiteral("Отвори..."), QKeySequence::Open, Qt::WindowShortcut);
   AddSeparator();
+  Add(Command::Help, QStringLiteral("Помощ..."), QKeySequence::HelpContents, Qt::WindowShortcut);
   Add(Command::AboutProgram, QStringLiteral("За програмата..."), {}, Qt::WidgetShortcut);
   Add(Command::AboutQt, QStringLiteral("За Qt..."), {}, Qt::WidgetShortcut);
 

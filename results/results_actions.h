@@ -19,7 +19,18 @@ class ResultsActions : public QObject {
   Q_OBJECT
 
  public:
-  enum class Command { Details, Copy, Print, Remove, Save, SaveAs, Open, AboutProgram, AboutQt };
+  enum class Command {
+    Details,
+    Copy,
+    Print,
+    Remove,
+    Save,
+    SaveAs,
+    Open,
+    Help,
+    AboutProgram,
+    AboutQt
+  };
 
   explicit ResultsActions(QAbstractItemView& list);
 
