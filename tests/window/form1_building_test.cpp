@@ -126,7 +126,7 @@ class Form1BuildingTest : public QObject {
     for (QAction* action : Find(*form, "List2").actions()) commands << action->text();
     QCOMPARE(commands, QStringList({"Подробно...", "", "Копирай", "Печат...", "",
                                     "Премахни преградата", "", "Запази...", "Запази като...",
-                                    "Отвори...", "", "За програмата...", "За Qt..."}));
+                                    "Отвори...", "", "Помощ...", "За програмата...", "За Qt..."}));
   }
 
   // Both file keys work wherever the focus is.
