@@ -6,7 +6,8 @@ listens to the events a screen reader listens to, and works the window through A
 filled, each button focused and pressed (xdotool gives the window the keyboard, as the X server
 has no window manager). After "Пресметни" the focused button must announce the
 new loss, again for an equal loss; after "Сумирай всичко" the total under its caption; a warning
-box must come up as an alert with its text. Usage: results_spoken_test.py PROGRAM
+box must come up as an alert with its text. The results list must be heard gaining each line
+appended and losing each line cleared. Usage: results_spoken_test.py PROGRAM
 """
 import os
 import re
@@ -32,17 +33,27 @@ def told(heard, start, source, pattern):
     return None
 
 
+def lines_told(heard, start, change):
+    """How many lines the results list was heard to gain or lose since start."""
+    return sum(1 for kind, name, _, _ in heard.since(start)
+               if kind == f"object:children-changed:{change}" and name == RESULTS)
+
+
+RESULTS = "Загуби от всяка преграда"
+
+
 def main():
     program = sys.argv[1]
     enable_accessibility()
     heard = Heard(("object:property-change:accessible-description",
                    "object:property-change:accessible-name", "object:state-changed:focused",
-                   "window:activate", "object:state-changed:showing"))
+                   "window:activate", "object:state-changed:showing",
+                   "object:children-changed:add", "object:children-changed:remove"))
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
     process = subprocess.Popen([program], env=environment)
     try:
         app, frame = window_of(process.pid)
-        results = named(frame, Atspi.Role.LIST, "Загуби от всяка преграда")
+        results = named(frame, Atspi.Role.LIST, RESULTS)
         assert results is not None, "no list of results"
 
         def fill(field, text):
@@ -58,8 +69,11 @@ def main():
             press(enter)
             until(lambda: named(frame, Atspi.Role.LABEL, " 1"), "one layer entered")
             start = len(heard.events)
+            before = results.get_child_count()
             press(calculate)
             text = until(lambda: told(heard, start, "Пресметни", loss), f"the {round} loss told")
+            added = results.get_child_count() - before
+            until(lambda: lines_told(heard, start, "add") == added, f"{added} lines told added")
             last = results.get_child_at_index(results.get_child_count() - 1).get_name()
             assert text == last, f"told {text!r}, the list ends with {last!r}"
             assert calculate.get_state_set().contains(Atspi.StateType.FOCUSED)
@@ -70,6 +84,13 @@ def main():
         total = until(lambda: told(heard, start, "Сумирай всичко",
                                    r"Общо загуби на мощност: \d+(\.\d+)? kW"), "the total told")
         print(f"heard on the focused button: {total}")
+
+        # Clearing the results tells every line gone.
+        start = len(heard.events)
+        lines = results.get_child_count()
+        press(named(frame, Atspi.Role.PUSH_BUTTON, "Изчисти всички резултати"))
+        until(lambda: lines_told(heard, start, "remove") == lines, f"{lines} lines told removed")
+        print(f"heard the results list lose its {lines} lines")
 
         # No layer: the warning box comes up as an alert, with the focus on its button.
         start = len(heard.events)
