@@ -30,34 +30,20 @@ QVariant ListLines::data(const QModelIndex& index, int role) const {
 void ListLines::Append(std::span<const std::u16string_view> lines) {
   if (lines.empty()) return;
   beginInsertRows(QModelIndex(), Count(), Count() + static_cast<int>(lines.size()) - 1);
-  for (std::u16string_view line : lines) {
-    text_ += line;
-    ends_.push_back(text_.size());
-  }
+  for (std::u16string_view line : lines) lines_.Line(line);
   endInsertRows();
 }
 
 void ListLines::Remove(int first, int count) {
   if (count <= 0) return;
-  const auto from = static_cast<std::size_t>(first);
-  const auto to = from + static_cast<std::size_t>(count);
   beginRemoveRows(QModelIndex(), first, first + count - 1);
-  const std::size_t begin = from == 0 ? 0 : ends_[from - 1];
-  const std::size_t removed = ends_[to - 1] - begin;
-  text_.erase(begin, removed);
-  ends_.erase(ends_.begin() + static_cast<std::ptrdiff_t>(from),
-              ends_.begin() + static_cast<std::ptrdiff_t>(to));
-  for (auto end = ends_.begin() + static_cast<std::ptrdiff_t>(from); end != ends_.end(); ++end) {
-    *end -= removed;
-  }
+  lines_.Remove(static_cast<std::size_t>(first), static_cast<std::size_t>(count));
   endRemoveRows();
 }
 
 void ListLines::Clear() {
   beginResetModel();
-  // Gives the memory back: a cleared results list may have been long.
-  std::u16string().swap(text_);
-  std::vector<std::size_t>().swap(ends_);
+  lines_.Clear();
   endResetModel();
 }
 

@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "list_text.h"
+
 namespace brevando {
 
-// The lines of a list box as the window's own text: all of them in one UTF-16 text, one after
-// the other, and where each ends. A line costs its characters and one index, and reads back
-// without a copy.
+// The lines of a list box, as the model's own line store holds them (list_text.h), for the view.
 class ListLines final : public QAbstractListModel {
  public:
   using QAbstractListModel::QAbstractListModel;
@@ -28,17 +28,12 @@ class ListLines final : public QAbstractListModel {
   // Takes out count lines from first on, in one removal.
   void Remove(int first, int count);
 
-  int Count() const { return static_cast<int>(ends_.size()); }
+  int Count() const { return static_cast<int>(lines_.Count()); }
   // row is 0-based and below Count(). Valid until the lines change.
-  std::u16string_view Line(int row) const {
-    const auto at = static_cast<std::size_t>(row);
-    const std::size_t begin = at == 0 ? 0 : ends_[at - 1];
-    return {text_.data() + begin, ends_[at] - begin};
-  }
+  std::u16string_view Line(int row) const { return lines_.Line(static_cast<std::size_t>(row)); }
 
  private:
-  std::u16string text_;
-  std::vector<std::size_t> ends_;
+  ListText lines_;
 };
 
 // A list box: the lines in the order appended, single selection, a vertical scroll bar when the
