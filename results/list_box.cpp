@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "list_box_accessible.h"
 #include "qt_text.h"
 
 namespace brevando {
@@ -48,7 +49,13 @@ void ListLines::Clear() {
 }
 
 ListBoxView::ListBoxView(QWidget* parent) : QListView(parent) {
+  QAccessible::installFactory(AccessibleListBox);
   setModel(&lines_);
+  // A line's interface stands for its row: rows move when lines come or go.
+  for (auto change : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
+    connect(&lines_, change, this, &ListBoxView::ForgetLineInterfaces);
+  }
+  connect(&lines_, &QAbstractItemModel::modelReset, this, &ListBoxView::ForgetLineInterfaces);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -57,6 +64,25 @@ ListBoxView::ListBoxView(QWidget* parent) : QListView(parent) {
   setWordWrap(false);
   // Tab leaves the list, as from any other control.
   setTabKeyNavigation(false);
+}
+
+ListBoxView::~ListBoxView() {
+  ForgetLineInterfaces();
+}
+
+QAccessibleInterface* ListBoxView::LineInterface(int row) const {
+  if (row < 0 || row >= lines_.Count()) return nullptr;
+  auto [line, made] = line_interfaces_.try_emplace(row, 0);
+  if (made) {
+    line->second = QAccessible::registerAccessibleInterface(
+        new ListLineAccessible(const_cast<ListBoxView&>(*this), row));
+  }
+  return QAccessible::accessibleInterface(line->second);
+}
+
+void ListBoxView::ForgetLineInterfaces() {
+  for (const auto& [row, id] : line_interfaces_) QAccessible::deleteAccessibleInterface(id);
+  line_interfaces_.clear();
 }
 
 QRect ListBoxView::visualRect(const QModelIndex& index) const {

@@ -3,10 +3,12 @@
 // A list box of the window: its lines and the view that shows them.
 
 #include <QAbstractListModel>
+#include <QAccessible>
 #include <QListView>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -42,13 +44,19 @@ class ListLines final : public QAbstractListModel {
 // so every row's place is worked out from its number: appending lines lays out no row again, as
 // QListView's own layout would, whatever the number of lines. Home and End go to the first and
 // the last line. Only the list with the focus has a current line, which the accessibility
-// interface reports as focused; the line comes back with the focus.
+// interface reports as focused; the line comes back with the focus. A screen reader meets the
+// lines as list_box_accessible.h gives them.
 class ListBoxView final : public QListView {
  public:
   explicit ListBoxView(QWidget* parent = nullptr);
+  ~ListBoxView() override;
 
   ListLines& Lines() { return lines_; }
   const ListLines& Lines() const { return lines_; }
+
+  // The accessibility interface of a line (list_box_accessible.h), made when a screen reader first
+  // asks for it and kept until the lines change.
+  QAccessibleInterface* LineInterface(int row) const;
 
   QRect visualRect(const QModelIndex& index) const override;
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -73,6 +81,7 @@ class ListBoxView final : public QListView {
 
  private:
   void FitRowHeight();
+  void ForgetLineInterfaces();
   void KeepBottomEdge();
   // The rows a band of the viewport shows, clamped to the lines there are; first > last for none.
   std::pair<int, int> RowsIn(int top, int bottom) const;
@@ -81,6 +90,7 @@ class ListBoxView final : public QListView {
   ListLines lines_;
   int row_height_ = 1;
   int left_row_ = -1;  // the current line when the focus left, -1 for none
+  mutable std::unordered_map<int, QAccessible::Id> line_interfaces_;
 };
 
 }  // namespace brevando

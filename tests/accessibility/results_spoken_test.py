@@ -7,7 +7,7 @@ filled, each button focused and pressed (xdotool gives the window the keyboard, 
 has no window manager). After "Пресметни" the focused button must announce the
 new loss, again for an equal loss; after "Сумирай всичко" the total under its caption; a warning
 box must come up as an alert with its text. The results list must be heard gaining each line
-appended and losing each line cleared. Usage: results_spoken_test.py PROGRAM
+appended and losing each line cleared, and its blank lines must be separators without a name. Usage: results_spoken_test.py PROGRAM
 """
 import os
 import re
@@ -74,6 +74,12 @@ def main():
             text = until(lambda: told(heard, start, "Пресметни", loss), f"the {round} loss told")
             added = results.get_child_count() - before
             until(lambda: lines_told(heard, start, "add") == added, f"{added} lines told added")
+            # The blank lines between the figures are separators without a name.
+            kinds = {(line.get_role(), line.get_name().strip() == "")
+                     for line in map(results.get_child_at_index, range(results.get_child_count()))}
+            assert kinds == {(Atspi.Role.SEPARATOR, True), (Atspi.Role.LIST_ITEM, False)}, kinds
+            assert all(results.get_child_at_index(row).get_name() != " "
+                       for row in range(results.get_child_count())), "a line named by a blank"
             last = results.get_child_at_index(results.get_child_count() - 1).get_name()
             assert text == last, f"told {text!r}, the list ends with {last!r}"
             assert calculate.get_state_set().contains(Atspi.StateType.FOCUSED)

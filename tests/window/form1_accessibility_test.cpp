@@ -168,8 +168,8 @@ class Form1AccessibilityTest : public QObject {
     QCOMPARE(told("Command2"), QString());
   }
 
-  // A list of list items: Home and End reach the first and the last line, and only the list with
-  // the focus has a focused line.
+  // A list of list items, the blank lines between them separators without a name: Home and End
+  // reach the first and the last line, and only the list with the focus has a focused line.
   void listsAreListsOfItems() {
     OpenForm1 form;
     QVERIFY(form.active());
@@ -177,7 +177,13 @@ class Form1AccessibilityTest : public QObject {
     auto& results = Find<QAbstractItemView>(*form, "List2");
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&results);
     QCOMPARE(list->childCount(), int(WorkedPartitionBlock.size()));
-    QCOMPARE(list->child(0)->role(), QAccessible::ListItem);
+    for (int row = 0; row < list->childCount(); ++row) {
+      const bool blank = WorkedPartitionBlock[row].trimmed().isEmpty();
+      QCOMPARE(list->child(row)->role(), blank ? QAccessible::Separator : QAccessible::ListItem);
+      QCOMPARE(Spoken(*list->child(row), QAccessible::Name),
+               blank ? QString() : WorkedPartitionBlock[row]);
+      QCOMPARE(list->indexOfChild(list->child(row)), row);
+    }
     QCOMPARE(Spoken(*list->child(8), QAccessible::Name), QString("Загуби:  102 W"));
     results.setFocus();
     QTest::keyClick(&results, Qt::Key_End);
