@@ -10,16 +10,31 @@ command -v openbox >/dev/null || { echo "SKIPPED: openbox is not installed"; exi
 mkdir -p "$out"
 # shellcheck source=scripts/on-screen.sh
 source "$(dirname "$0")/../../scripts/on-screen.sh"
+# As on-screen.sh's, but failing instead of ending the test, as soon as the program has given up.
+find_window() { # find_window SECONDS PROGRAM
+  local end=$((SECONDS + $1))
+  until window=$(xdotool search --onlyvisible --name '^ Brevando$' 2>/dev/null | head -n 1) &&
+    [[ -n $window ]]; do
+    kill -0 "$program_pid" 2>/dev/null && ((SECONDS < end)) || return 1
+    sleep 0.2
+  done
+}
 scratch=$(mktemp -d)
 trap 'close_screen; rm -rf "$scratch"' EXIT
 
 failures=0
 while read -r screen scale; do
   width=${screen%x*} height=${screen#*x}
-  # The window manager first, then, once it manages the screen, the program.
-  HOME=$scratch on_screen "${screen}x24" sh -c 'openbox >/dev/null 2>&1 &
-    until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; do sleep 0.1; done
-    exec env QT_SCALE_FACTOR="$0" "$1"' "$scale" "$program"
+  # The window manager first, then, once it manages the screen, the program. Under a heavy load
+  # a new screen was seen to refuse its first client now and then: such a screen is made anew.
+  for try in 1 2 3; do
+    HOME=$scratch on_screen "${screen}x24" sh -c 'xprop -root >/dev/null 2>&1 || exit 1
+      openbox >/dev/null 2>&1 &
+      until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; do sleep 0.1; done
+      exec env QT_SCALE_FACTOR="$0" "$1"' "$scale" "$program" && break
+    echo "the screen for $screen at $scale did not answer (try $try)" >&2
+    close_screen
+  done
   # The window manager may move and resize the window once it is mapped; the program answers.
   sleep 1.5
   read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS |
