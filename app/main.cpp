@@ -6,6 +6,7 @@
 #include "font_check.h"
 #include "form1.h"
 #include "help.h"
+#include "running_mark.h"
 
 int main(int argc, char* argv[]) {
   if (brevando::AsksOnlyForText(argc, argv)) {
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
     brevando::BuildingFilesNamed(application);
     return 0;
   }
+  brevando::MarkAsRunning();
   QApplication application(argc, argv);
   brevando::SetUpApplication(application);
   const QStringList files = brevando::BuildingFilesNamed(application);

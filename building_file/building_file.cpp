@@ -21,6 +21,7 @@ const QString PartitionsKey = QStringLiteral("partitions");
 const QString LayersKey = QStringLiteral("layers");
 const QString MaterialKey = QStringLiteral("material");
 const QString ThicknessKey = QStringLiteral("thickness");
+const QString NameKey = QStringLiteral("name");
 
 // A partition's fields: the key in the file, the field's name as the window shows it, its rule.
 struct FieldKey {
@@ -94,6 +95,14 @@ std::variant<PartitionInput, FileProblem> ReadPartition(const QJsonValue& value,
              QStringLiteral(".");
     }
     partition.texts.*field.text = std::move(*text);
+  }
+  const QJsonValue name = object.value(NameKey);
+  if (!name.isUndefined()) {
+    if (!name.isString()) return MissingText(place(), NameKey);
+    partition.name = name.toString().toStdU16String();
+    if (static_cast<std::size_t>(name.toString().toUcs4().size()) > MaxNameLength) {
+      return place() + QStringLiteral(": името е по-дълго от %1 знака.").arg(MaxNameLength);
+    }
   }
   const QJsonValue layers = object.value(LayersKey);
   if (!layers.isArray()) return MissingText(place(), LayersKey);
@@ -216,6 +225,7 @@ std::variant<QByteArray, FileProblem, GivenUp> BuildingBytes(
         .arg(MaxBuildingPartitions);
   }
   QJsonArray partitions;
+  bool named = false;
   for (std::size_t p = 0; p < records.size(); ++p) {
     if (keep_going && p % TellEvery == 0 && !keep_going(p)) return GivenUp{};
     const PartitionRecord& record = records[p];
@@ -233,10 +243,14 @@ std::variant<QByteArray, FileProblem, GivenUp> BuildingBytes(
                                 {ThicknessKey, ToQString(layer->thickness)}});
     }
     partition.insert(LayersKey, layers);
+    if (!record.name.empty()) {
+      partition.insert(NameKey, ToQString(record.name));
+      named = true;
+    }
     partitions.append(partition);
   }
   const QJsonObject root{{FormatKey, QLatin1String(BuildingFormat)},
-                         {VersionKey, BuildingVersion},
+                         {VersionKey, named ? BuildingVersion : UnnamedBuildingVersion},
                          {PartitionsKey, partitions}};
   QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
   if (bytes.size() > MaxBuildingFileBytes) {

@@ -12,6 +12,7 @@ ResultsActions::ResultsActions(QAbstractItemView& list)
   // Enter on a line, of the main keyboard or of the keypad.
   Add(Command::Details, QStringLiteral("Подробно..."), {}, Qt::WidgetShortcut)
       .setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+  Add(Command::Name, QStringLiteral("Наименувай..."), {}, Qt::WidgetShortcut);
   AddSeparator();
   Add(Command::Copy, QStringLiteral("Копирай"), QKeySequence::Copy, Qt::WidgetShortcut);
   Add(Command::Print, QStringLiteral("Печат..."), {}, Qt::WidgetShortcut);
@@ -23,6 +24,7 @@ ResultsActions::ResultsActions(QAbstractItemView& list)
   // Windows has no standard key for "save as"; this one is that of the Linux desktops.
   Add(Command::SaveAs, QStringLiteral("Запази като..."),
       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), Qt::WindowShortcut);
+  Add(Command::SaveWorkbook, QStringLiteral("Запази като таблица..."), {}, Qt::WidgetShortcut);
   Add(Command::Open, QStringLiteral("Отвори..."), QKeySequence::Open, Qt::WindowShortcut);
   AddSeparator();
   Add(Command::Help, QStringLiteral("Помощ..."), QKeySequence::HelpContents, Qt::WindowShortcut);
@@ -48,7 +50,7 @@ QAction& ResultsActions::Add(Command command, const QString& text, const QKeySeq
   action->setShortcutContext(context);
   action->setShortcutVisibleInContextMenu(true);
   list_.addAction(action);
-  actions_[command] = action;
+  actions_[static_cast<std::size_t>(command)] = action;
   return *action;
 }
 
@@ -66,6 +68,8 @@ void ResultsActions::EnableForLines() {
   const bool has_lines = lines_ && lines_->rowCount() > 0;
   (*this)[Command::Copy].setEnabled(has_lines);
   (*this)[Command::Print].setEnabled(has_lines);
+  (*this)[Command::SaveWorkbook].setEnabled(has_lines);
+  (*this)[Command::Name].setEnabled(selection_ && selection_->hasSelection());
   (*this)[Command::Details].setEnabled(selection_ && selection_->hasSelection());
   (*this)[Command::Remove].setEnabled(selection_ && selection_->hasSelection());
 }

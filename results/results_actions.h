@@ -5,7 +5,7 @@
 #include <QItemSelectionModel>
 #include <QObject>
 #include <QPointer>
-#include <map>
+#include <array>
 
 class QAbstractItemView;
 
@@ -21,20 +21,25 @@ class ResultsActions : public QObject {
  public:
   enum class Command {
     Details,
+    Name,
     Copy,
     Print,
     Remove,
     Save,
     SaveAs,
+    SaveWorkbook,
     Open,
     Help,
     AboutProgram,
-    AboutQt
+    AboutQt,
+    Count
   };
 
   explicit ResultsActions(QAbstractItemView& list);
 
-  QAction& operator[](Command command) const { return *actions_.at(command); }
+  QAction& operator[](Command command) const {
+    return *actions_[static_cast<std::size_t>(command)];
+  }
   // The commands in the menu's order, with the separators between their groups.
   QList<QAction*> Entries() const;
 
@@ -51,7 +56,7 @@ class ResultsActions : public QObject {
   // Read by themselves: their signals may come while the list is being destroyed.
   QPointer<QAbstractItemModel> lines_;
   QPointer<QItemSelectionModel> selection_;
-  std::map<Command, QAction*> actions_;
+  std::array<QAction*, static_cast<std::size_t>(Command::Count)> actions_{};
 };
 
 }  // namespace brevando
