@@ -52,8 +52,8 @@ def pump(seconds):
         time.sleep(0.01)
 
 
-def until(condition, what):
-    end = time.monotonic() + TIMEOUT
+def until(condition, what, seconds=TIMEOUT):
+    end = time.monotonic() + seconds
     while time.monotonic() < end:
         found = condition()
         if found:
@@ -61,7 +61,7 @@ def until(condition, what):
         pump(0.1)
     for event in HEARD[-15:]:
         print("heard:", event, file=sys.stderr)
-    sys.exit(f"FAIL: {what} within {TIMEOUT} s")
+    sys.exit(f"FAIL: {what} within {seconds} s")
 
 
 def descendants(node):
@@ -93,10 +93,12 @@ def application(pid=None, name=None):
     return None
 
 
-def window_of(program_pid, frame_name="Brevando"):
+def window_of(program_pid, frame_name="Brevando", seconds=TIMEOUT):
     """The program's frame, once its controls are on the bus, with the keyboard: the X server runs
-    no window manager, and the window is given the keyboard as one would."""
-    app = until(lambda: application(pid=program_pid), "the program on the accessibility bus")
+    no window manager, and the window is given the keyboard as one would. A program built with
+    the sanitizers, beside a screen reader, on a loaded machine may take seconds more to come."""
+    app = until(lambda: application(pid=program_pid), "the program on the accessibility bus",
+                seconds)
     frame = until(lambda: named(app, Atspi.Role.FRAME, frame_name), f'a frame "{frame_name}"')
     subprocess.run(["xdotool", "search", "--sync", "--pid", str(program_pid), "--name",
                     "^ Brevando$", "windowfocus", "--sync"], check=True, timeout=TIMEOUT)

@@ -70,7 +70,7 @@ def main():
         # Orca listens to the programs' events a moment after it joins the bus.
         pump(2)
         process = subprocess.Popen([program], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
-        window_of(process.pid)
+        window_of(process.pid, seconds=60)
         pump(1)
         # The controls that took the focus, by name, from Tab to Tab until the first comes again.
         for _ in range(40):
