@@ -5,6 +5,7 @@
 #include "desktop_look.h"
 #include "font_check.h"
 #include "form1.h"
+#include "help.h"
 #include "running_mark.h"
 
 int main(int argc, char* argv[]) {
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
   const QStringList files = brevando::BuildingFilesNamed(application);
   brevando::Form1 form;
   brevando::OfferAboutBoxes(form.Actions(), form);
+  brevando::OfferHelp(form.Actions(), form);
   form.show();
   brevando::CheckCaptionFonts(form);
   if (!files.isEmpty()) form.Files().OpenFile(files.constFirst());

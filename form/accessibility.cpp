@@ -9,8 +9,10 @@
 #include <array>
 
 #ifdef BREVANDO_ATSPI
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDBusVariant>
 #endif
 
@@ -71,6 +73,9 @@ QString LabelText(const QLabel& label) {
   return text;
 }
 
+// Orca speaks only the first label of a field's labelled-by relation, which lists the labels in
+// the order they stand among their siblings: the name is put before the unit, and the unit is
+// also the field's description ("Дължина: text. метри."), which Orca speaks after it.
 void NameByLabel(const ControlNamed& control, const LabelledField& row) {
   QWidget& field = control(row.field);
   auto& name = dynamic_cast<QLabel&>(control(row.name_label));
@@ -79,7 +84,12 @@ void NameByLabel(const ControlNamed& control, const LabelledField& row) {
   if (!row.unit_label.empty()) {
     auto& unit = dynamic_cast<QLabel&>(control(row.unit_label));
     unit.setBuddy(&field);
-    spoken += QLatin1Char(' ') + LabelText(unit);
+    const QString unit_text = LabelText(unit);
+    spoken += QLatin1Char(' ') + unit_text;
+    field.setAccessibleDescription(
+        QString(unit_text).remove(QLatin1Char('(')).remove(QLatin1Char(')')));
+    unit.lower();
+    name.lower();
   }
   field.setAccessibleName(spoken);
   if (auto* chooser = qobject_cast<QComboBox*>(&field))
@@ -98,25 +108,84 @@ QAccessibleInterface* WindowAsFrame(const QString&, QObject* object) {
   return new QAccessibleWidget(window, QAccessible::Window);
 }
 
-// Qt 6.4's AT-SPI bridge puts the object itself where AT-SPI's change of a description carries
-// the new text, which leaves a screen reader nothing to speak; the change goes out once more as
-// AT-SPI has it, on the connection the bridge opened to the accessibility bus.
-void SendDescriptionChange(QWidget& widget, const QString& description) {
+// The path by which the AT-SPI bridge gives a screen reader the object.
+QString ObjectPath(QAccessibleInterface& object) {
+  return QStringLiteral("/org/a11y/atspi/accessible/") +
+         QString::number(QAccessible::uniqueId(&object));
+}
+
+// An event of AT-SPI's object:kind:detail on source, as a screen reader receives it, sent on the
+// connection the bridge opened to the accessibility bus.
+void SendObjectEvent(QAccessibleInterface& source, const QString& kind, const QString& detail,
+                     int detail1, const QVariant& data) {
 #ifdef BREVANDO_ATSPI
   const QDBusConnection bus(QStringLiteral("a11y"));
-  QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&widget);
-  if (!QAccessible::isActive() || !bus.isConnected() || !spoken) return;
-  QDBusMessage change = QDBusMessage::createSignal(
-      QStringLiteral("/org/a11y/atspi/accessible/") +
-          QString::number(QAccessible::uniqueId(spoken)),
-      QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
-  change << QStringLiteral("accessible-description") << 0 << 0
-         << QVariant::fromValue(QDBusVariant(description)) << QVariantMap();
-  bus.send(change);
+  if (!bus.isConnected()) return;
+  QDBusMessage event = QDBusMessage::createSignal(
+      ObjectPath(source), QStringLiteral("org.a11y.atspi.Event.Object"), kind);
+  event << detail << detail1 << 0 << QVariant::fromValue(QDBusVariant(data)) << QVariantMap();
+  bus.send(event);
 #else
-  (void)widget;
-  (void)description;
+  (void)source;
+  (void)kind;
+  (void)detail;
+  (void)detail1;
+  (void)data;
 #endif
+}
+
+// Qt 6.4's AT-SPI bridge puts the object itself where AT-SPI's change of a description carries
+// the new text, which leaves a screen reader nothing to speak; the change goes out once more as
+// AT-SPI has it.
+void SendDescriptionChange(QWidget& widget, const QString& description) {
+  QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&widget);
+  if (!QAccessible::isActive() || !spoken) return;
+  SendObjectEvent(*spoken, QStringLiteral("PropertyChange"),
+                  QStringLiteral("accessible-description"), 0, description);
+}
+
+// Each of so many lines that come or go at once is told; a larger change, a building opened or
+// cleared, is read anew when the list next takes the focus.
+constexpr int TellEachLineUpTo = 1000;
+
+// Qt 6.4's bridge tells no line that comes into a list or leaves it: each is told as AT-SPI's
+// child added or removed, at its place, with the line itself.
+void SendChildrenChanged(QWidget& list, const QString& change, int first, int last) {
+  QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&list);
+  if (!QAccessible::isActive() || !spoken || last - first >= TellEachLineUpTo) return;
+#ifdef BREVANDO_ATSPI
+  const QString bus_name = QDBusConnection(QStringLiteral("a11y")).baseService();
+  for (int row = first; row <= last; ++row) {
+    QAccessibleInterface* line = spoken->child(row);
+    if (!line) continue;
+    QDBusArgument reference;
+    reference.beginStructure();
+    reference << bus_name << QDBusObjectPath(ObjectPath(*line));
+    reference.endStructure();
+    SendObjectEvent(*spoken, QStringLiteral("ChildrenChanged"), change, row,
+                    QVariant::fromValue(reference));
+  }
+#else
+  (void)change;
+  (void)first;
+  (void)last;
+#endif
+}
+
+// A list's lines are told as they are appended, and while they are still there when they go.
+void TellLinesComingAndGoing(QWidget& list) {
+  const QAbstractItemModel& lines = *dynamic_cast<QAbstractItemView&>(list).model();
+  QObject::connect(&lines, &QAbstractItemModel::rowsInserted, &list,
+                   [&list](const QModelIndex&, int first, int last) {
+                     SendChildrenChanged(list, QStringLiteral("add"), first, last);
+                   });
+  QObject::connect(&lines, &QAbstractItemModel::rowsAboutToBeRemoved, &list,
+                   [&list](const QModelIndex&, int first, int last) {
+                     SendChildrenChanged(list, QStringLiteral("remove"), first, last);
+                   });
+  QObject::connect(&lines, &QAbstractItemModel::modelAboutToBeReset, &list, [&list, &lines] {
+    SendChildrenChanged(list, QStringLiteral("remove"), 0, lines.rowCount() - 1);
+  });
 }
 
 // A screen reader speaks what changes on the control with the focus, and the focus stays on a
@@ -175,6 +244,7 @@ void DescribeForScreenReaders(const ControlNamed& control) {
   }
   TellEachNewLoss(control);
   TellTheTotal(control);
+  for (const char* list : {"List2", "List3"}) TellLinesComingAndGoing(control(list));
   // The controls stand on the window, which has no name of its own in the layout.
   QWidget& window = *control("Picture1").window();
   QAccessible::installFactory(WindowAsFrame);

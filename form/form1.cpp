@@ -12,6 +12,7 @@
 #include <QString>
 
 #include "accessibility.h"
+#include "building_menu.h"
 #include "key_press_hook.h"
 #include "key_rules.h"
 #include "layout.h"
@@ -52,6 +53,7 @@ void Form1::ConnectResultsActions() {
   // Both are owned by List2, whose menu and keys they serve.
   auto* text = new ResultsExport(results);
   auto* actions = actions_ = new ResultsActions(results);
+  new BuildingMenu(*this, *actions);
   history_ = new BuildingHistory(*this, building_, this);
   files_ = new BuildingFiles(*this, *this, *history_);
   const auto on = [actions](ResultsActions::Command command, auto receiver, auto handler) {
@@ -104,7 +106,6 @@ void Form1::ShowSelectedDetails() {
   const QModelIndexList lines = controls_[ListBox::List2].selectionModel()->selectedIndexes();
   if (!lines.isEmpty()) ShowDetails(lines.first().row());
 }
-
 
 void Form1::PrintReport() {
   QPrinter printer(QPrinter::HighResolution);

@@ -44,9 +44,20 @@ QWidget& ScrollingContent::Content() const {
   return *widget();
 }
 
+// A window manager frames the window only once it is shown, and the window learns how large its
+// frame is when the manager moves it into the frame: the window then fits again, frame included.
 bool ScrollingContent::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &window_ && event->type() == QEvent::Show) FollowScreen();
+  if (watched == &window_) {
+    if (event->type() == QEvent::Show) FollowScreen();
+    if (event->type() == QEvent::Move && window_.isVisible() && FrameSize() != fitted_frame_) {
+      FollowScreen();
+    }
+  }
   return QScrollArea::eventFilter(watched, event);
+}
+
+QSize ScrollingContent::FrameSize() const {
+  return window_.frameGeometry().size() - window_.geometry().size();
 }
 
 // The screen and its free area are known once the window exists on a screen; both may change.
@@ -87,8 +98,8 @@ void ScrollingContent::FitWindow() {
   disconnect(screen_area_);
   screen_area_ =
       connect(screen, &QScreen::availableGeometryChanged, this, &ScrollingContent::FitWindow);
-  const QSize frame = window_.frameGeometry().size() - window_.geometry().size();
-  const QSize room = FreeArea(*screen) - frame;
+  fitted_frame_ = FrameSize();
+  const QSize room = FreeArea(*screen) - fitted_frame_;
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
   bool high = false;
   bool wide = false;

@@ -23,12 +23,14 @@ class ScrollingContent : public QScrollArea {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QSize FrameSize() const;
   void FitWindow();
   void FollowScreen();
   void ShowFocus(QWidget* focus);
 
   QWidget& window_;
   QSize content_size_;
+  QSize fitted_frame_;
   QMetaObject::Connection screen_area_;
   QMetaObject::Connection focus_;
 };

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "list_box_accessible.h"
 #include "qt_text.h"
 
 namespace brevando {
@@ -30,60 +31,39 @@ QVariant ListLines::data(const QModelIndex& index, int role) const {
 void ListLines::Append(std::span<const std::u16string_view> lines) {
   if (lines.empty()) return;
   beginInsertRows(QModelIndex(), Count(), Count() + static_cast<int>(lines.size()) - 1);
-  for (std::u16string_view line : lines) {
-    text_ += line;
-    ends_.push_back(text_.size());
-  }
+  for (std::u16string_view line : lines) lines_.Line(line);
   endInsertRows();
 }
 
 void ListLines::Insert(int before, std::span<const std::u16string_view> lines) {
   if (lines.empty()) return;
   if (before >= Count()) return Append(lines);
-  const auto at = static_cast<std::size_t>(before);
   beginInsertRows(QModelIndex(), before, before + static_cast<int>(lines.size()) - 1);
-  std::u16string inserted;
-  std::vector<std::size_t> ends;
-  ends.reserve(lines.size());
-  const std::size_t begin = at == 0 ? 0 : ends_[at - 1];
-  for (std::u16string_view line : lines) {
-    inserted += line;
-    ends.push_back(begin + inserted.size());
-  }
-  text_.insert(begin, inserted);
-  for (auto end = ends_.begin() + static_cast<std::ptrdiff_t>(at); end != ends_.end(); ++end) {
-    *end += inserted.size();
-  }
-  ends_.insert(ends_.begin() + static_cast<std::ptrdiff_t>(at), ends.begin(), ends.end());
+  lines_.Insert(static_cast<std::size_t>(before), lines);
   endInsertRows();
 }
 
 void ListLines::Remove(int first, int count) {
   if (count <= 0) return;
-  const auto from = static_cast<std::size_t>(first);
-  const auto to = from + static_cast<std::size_t>(count);
   beginRemoveRows(QModelIndex(), first, first + count - 1);
-  const std::size_t begin = from == 0 ? 0 : ends_[from - 1];
-  const std::size_t removed = ends_[to - 1] - begin;
-  text_.erase(begin, removed);
-  ends_.erase(ends_.begin() + static_cast<std::ptrdiff_t>(from),
-              ends_.begin() + static_cast<std::ptrdiff_t>(to));
-  for (auto end = ends_.begin() + static_cast<std::ptrdiff_t>(from); end != ends_.end(); ++end) {
-    *end -= removed;
-  }
+  lines_.Remove(static_cast<std::size_t>(first), static_cast<std::size_t>(count));
   endRemoveRows();
 }
 
 void ListLines::Clear() {
   beginResetModel();
-  // Gives the memory back: a cleared results list may have been long.
-  std::u16string().swap(text_);
-  std::vector<std::size_t>().swap(ends_);
+  lines_.Clear();
   endResetModel();
 }
 
 ListBoxView::ListBoxView(QWidget* parent) : QListView(parent) {
+  QAccessible::installFactory(AccessibleListBox);
   setModel(&lines_);
+  // A line's interface stands for its row: rows move when lines come or go.
+  for (auto change : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
+    connect(&lines_, change, this, &ListBoxView::ForgetLineInterfaces);
+  }
+  connect(&lines_, &QAbstractItemModel::modelReset, this, &ListBoxView::ForgetLineInterfaces);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -92,6 +72,25 @@ ListBoxView::ListBoxView(QWidget* parent) : QListView(parent) {
   setWordWrap(false);
   // Tab leaves the list, as from any other control.
   setTabKeyNavigation(false);
+}
+
+ListBoxView::~ListBoxView() {
+  ForgetLineInterfaces();
+}
+
+QAccessibleInterface* ListBoxView::LineInterface(int row) const {
+  if (row < 0 || row >= lines_.Count()) return nullptr;
+  auto [line, made] = line_interfaces_.try_emplace(row, 0);
+  if (made) {
+    line->second = QAccessible::registerAccessibleInterface(
+        new ListLineAccessible(const_cast<ListBoxView&>(*this), row));
+  }
+  return QAccessible::accessibleInterface(line->second);
+}
+
+void ListBoxView::ForgetLineInterfaces() {
+  for (const auto& [row, id] : line_interfaces_) QAccessible::deleteAccessibleInterface(id);
+  line_interfaces_.clear();
 }
 
 QRect ListBoxView::visualRect(const QModelIndex& index) const {

@@ -3,18 +3,20 @@
 // A list box of the window: its lines and the view that shows them.
 
 #include <QAbstractListModel>
+#include <QAccessible>
 #include <QListView>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "list_text.h"
+
 namespace brevando {
 
-// The lines of a list box as the window's own text: all of them in one UTF-16 text, one after
-// the other, and where each ends. A line costs its characters and one index, and reads back
-// without a copy.
+// The lines of a list box, as the model's own line store holds them (list_text.h), for the view.
 class ListLines final : public QAbstractListModel {
  public:
   using QAbstractListModel::QAbstractListModel;
@@ -30,17 +32,12 @@ class ListLines final : public QAbstractListModel {
   // Takes out count lines from first on, in one removal.
   void Remove(int first, int count);
 
-  int Count() const { return static_cast<int>(ends_.size()); }
+  int Count() const { return static_cast<int>(lines_.Count()); }
   // row is 0-based and below Count(). Valid until the lines change.
-  std::u16string_view Line(int row) const {
-    const auto at = static_cast<std::size_t>(row);
-    const std::size_t begin = at == 0 ? 0 : ends_[at - 1];
-    return {text_.data() + begin, ends_[at] - begin};
-  }
+  std::u16string_view Line(int row) const { return lines_.Line(static_cast<std::size_t>(row)); }
 
  private:
-  std::u16string text_;
-  std::vector<std::size_t> ends_;
+  ListText lines_;
 };
 
 // A list box: the lines in the order appended, single selection, a vertical scroll bar when the
@@ -49,13 +46,19 @@ class ListLines final : public QAbstractListModel {
 // so every row's place is worked out from its number: appending lines lays out no row again, as
 // QListView's own layout would, whatever the number of lines. Home and End go to the first and
 // the last line. Only the list with the focus has a current line, which the accessibility
-// interface reports as focused; the line comes back with the focus.
+// interface reports as focused; the line comes back with the focus. A screen reader meets the
+// lines as list_box_accessible.h gives them.
 class ListBoxView final : public QListView {
  public:
   explicit ListBoxView(QWidget* parent = nullptr);
+  ~ListBoxView() override;
 
   ListLines& Lines() { return lines_; }
   const ListLines& Lines() const { return lines_; }
+
+  // The accessibility interface of a line (list_box_accessible.h), made when a screen reader first
+  // asks for it and kept until the lines change.
+  QAccessibleInterface* LineInterface(int row) const;
 
   QRect visualRect(const QModelIndex& index) const override;
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -80,6 +83,7 @@ class ListBoxView final : public QListView {
 
  private:
   void FitRowHeight();
+  void ForgetLineInterfaces();
   void KeepBottomEdge();
   // The rows a band of the viewport shows, clamped to the lines there are; first > last for none.
   std::pair<int, int> RowsIn(int top, int bottom) const;
@@ -88,6 +92,7 @@ class ListBoxView final : public QListView {
   ListLines lines_;
   int row_height_ = 1;
   int left_row_ = -1;  // the current line when the focus left, -1 for none
+  mutable std::unordered_map<int, QAccessible::Id> line_interfaces_;
 };
 
 }  // namespace brevando

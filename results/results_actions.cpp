@@ -9,7 +9,9 @@ namespace brevando {
 ResultsActions::ResultsActions(QAbstractItemView& list)
     : QObject(&list), list_(list), lines_(list.model()), selection_(list.selectionModel()) {
   list.setContextMenuPolicy(Qt::ActionsContextMenu);
-  Add(Command::Details, QStringLiteral("Подробно..."), {}, Qt::WidgetShortcut);
+  // Enter on a line, of the main keyboard or of the keypad.
+  Add(Command::Details, QStringLiteral("Подробно..."), {}, Qt::WidgetShortcut)
+      .setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
   Add(Command::Name, QStringLiteral("Наименувай..."), {}, Qt::WidgetShortcut);
   AddSeparator();
   Add(Command::Reuse, QStringLiteral("Нова преграда като тази"), {Qt::CTRL | Qt::Key_D},
@@ -35,6 +37,7 @@ ResultsActions::ResultsActions(QAbstractItemView& list)
   Add(Command::SaveWorkbook, QStringLiteral("Запази като таблица..."), {}, Qt::WidgetShortcut);
   Add(Command::Open, QStringLiteral("Отвори..."), {QKeySequence::Open}, Qt::WindowShortcut);
   AddSeparator();
+  Add(Command::Help, QStringLiteral("Помощ..."), {QKeySequence::HelpContents}, Qt::WindowShortcut);
   Add(Command::AboutProgram, QStringLiteral("За програмата..."), {}, Qt::WidgetShortcut);
   Add(Command::AboutQt, QStringLiteral("За Qt..."), {}, Qt::WidgetShortcut);
 
@@ -59,6 +62,10 @@ QAction& ResultsActions::Add(Command command, const QString& text, const QList<Q
   list_.addAction(action);
   actions_[static_cast<std::size_t>(command)] = action;
   return *action;
+}
+
+QList<QAction*> ResultsActions::Entries() const {
+  return list_.actions();
 }
 
 void ResultsActions::AddSeparator() {

@@ -11,10 +11,11 @@ class QAbstractItemView;
 
 namespace brevando {
 
-// The commands of the results list, each one lasting action: in the list's context menu, in that
-// order, and reached by its shortcut. The copy and remove keys work while the list has the focus,
-// the keys of the building's partitions, of its history and of its files anywhere in the window.
-// Whoever owns the results connects their triggered().
+// The commands of the results list, each one lasting action: in the list's context menu and the
+// window's building menu (building_menu.h), in that order, and reached by its shortcut. The
+// details, copy and remove keys work while the list has the focus, the keys of the building's
+// partitions, of its history and of its files anywhere in the window. Whoever owns the results
+// connects their triggered().
 class ResultsActions : public QObject {
   Q_OBJECT
 
@@ -34,6 +35,7 @@ class ResultsActions : public QObject {
     SaveAs,
     SaveWorkbook,
     Open,
+    Help,
     AboutProgram,
     AboutQt,
     Count
@@ -44,6 +46,8 @@ class ResultsActions : public QObject {
   QAction& operator[](Command command) const {
     return *actions_[static_cast<std::size_t>(command)];
   }
+  // The commands in the menu's order, with the separators between their groups.
+  QList<QAction*> Entries() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Runs Orca, with no speech server, beside the AT-SPI test of tests/accessibility/ on a session bus
 # and an X display of their own, and prints what Orca spoke from the moment the program's frame
-# came up, as its debug log records it ("SPEECH OUTPUT"). Installs Orca if missing.
+# came up, as its debug log records it ("SPEECH OUTPUT").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [[ "${1:-}" != "--in-session" ]]; then
-  scripts/setup.sh orca
+  scripts/setup.sh
   cmake --preset default >/dev/null
   cmake --build --preset default --target brevando
   exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" "$0" --in-session

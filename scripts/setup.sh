@@ -13,7 +13,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2 fonts-dejavu-extra
   adwaita-qt6 poppler-utils
   desktop-file-utils appstream
-  dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool
+  dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool orca openbox x11-utils
   libxlsxwriter-dev pkg-config python3-openpyxl locales
   "$@"
 )

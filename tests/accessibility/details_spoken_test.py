@@ -11,8 +11,9 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import results_spoken_test as spoken  # noqa: E402
-from results_spoken_test import Atspi, named, press, until  # noqa: E402
+import atspi_session as spoken  # noqa: E402
+from atspi_session import Atspi, named, until  # noqa: E402
+from results_spoken_test import press  # noqa: E402
 
 TITLE = "Преграда 1 — подробно"
 
@@ -27,17 +28,13 @@ def focused_since(heard, start):
 
 def main():
     program = sys.argv[1]
-    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                    "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
-                    "string:IsEnabled", "variant:boolean:true"], check=True, stdout=subprocess.DEVNULL)
-    heard = spoken.Heard()
+    spoken.enable_accessibility()
+    heard = spoken.Heard(("object:property-change:accessible-description",
+                          "object:property-change:accessible-name", "object:state-changed:focused",
+                          "window:activate", "object:state-changed:showing"))
     process = subprocess.Popen([program], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
     try:
-        app = until(lambda: spoken.application(process.pid), "the program on the accessibility bus")
-        frame = until(lambda: named(app, Atspi.Role.FRAME, "Brevando"), 'a frame "Brevando"')
-        subprocess.run(["xdotool", "search", "--sync", "--pid", str(process.pid), "--name",
-                        "^ Brevando$", "windowfocus", "--sync"], check=True, timeout=spoken.TIMEOUT)
-        until(lambda: named(frame, Atspi.Role.PUSH_BUTTON, "Пресметни"), "the window's controls")
+        app, frame = spoken.window_of(process.pid)
         for field, text in (("Дължина (метри)", "5"), ("Височина/Ширина (метри)", "2.5"),
                             ("Дебелина (Сантиметри)", "25")):
             Atspi.EditableText.set_text_contents(named(frame, Atspi.Role.TEXT, field), text)

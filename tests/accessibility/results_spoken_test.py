@@ -6,92 +6,18 @@ listens to the events a screen reader listens to, and works the window through A
 filled, each button focused and pressed (xdotool gives the window the keyboard, as the X server
 has no window manager). After "Пресметни" the focused button must announce the
 new loss, again for an equal loss; after "Сумирай всичко" the total under its caption; while a
-partition is being changed in place, "Пресметни" describes which; a warning
-box must come up as an alert with its text. Usage: results_spoken_test.py PROGRAM
+partition is being changed in place, "Пресметни" describes which; a warning box must come up as an
+alert with its text. The results list must be heard gaining each line appended and losing each
+line cleared, and its blank lines must be separators without a name. Usage: results_spoken_test.py
+PROGRAM
 """
 import os
 import re
 import subprocess
 import sys
-import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
-
-TIMEOUT = 20
-
-
-class Heard:
-    """The events that reach the listener: (kind, source name, source role, text)."""
-
-    def __init__(self):
-        self.events = HEARD
-        self.listener = Atspi.EventListener.new(self.hear)
-        for kind in ("object:property-change:accessible-description",
-                     "object:property-change:accessible-name",
-                     "object:state-changed:focused", "window:activate",
-                     "object:state-changed:showing"):
-            self.listener.register(kind)
-
-    def hear(self, event):
-        source = event.source
-        data = event.any_data if isinstance(event.any_data, str) else repr(event.any_data)
-        self.events.append((event.type, source.get_name(), source.get_role_name(), data))
-
-    def since(self, start):
-        return self.events[start:]
-
-
-def pump(seconds):
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        context.iteration(False)
-        time.sleep(0.01)
-
-
-HEARD = []  # every event heard, shown when a step fails
-
-
-def until(condition, what):
-    end = time.monotonic() + TIMEOUT
-    while time.monotonic() < end:
-        found = condition()
-        if found:
-            return found
-        pump(0.1)
-    for event in HEARD[-15:]:
-        print("heard:", event, file=sys.stderr)
-    sys.exit(f"FAIL: {what} within {TIMEOUT} s")
-
-
-def descendants(node):
-    for index in range(node.get_child_count()):
-        child = node.get_child_at_index(index)
-        if child is None:
-            continue
-        yield child
-        # The list items of a long list are not walked.
-        if child.get_role() != Atspi.Role.LIST:
-            yield from descendants(child)
-
-
-def named(root, role, name):
-    for node in descendants(root):
-        if node.get_role() == role and node.get_name() == name:
-            return node
-    return None
-
-
-def application(pid):
-    desktop = Atspi.get_desktop(0)
-    for index in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(index)
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
+from atspi_session import (TIMEOUT, Atspi, Heard, descendants, enable_accessibility, named, pump,
+                           until, window_of)
 
 
 def press(button):
@@ -109,23 +35,27 @@ def told(heard, start, source, pattern):
     return None
 
 
+def lines_told(heard, start, change):
+    """How many lines the results list was heard to gain or lose since start."""
+    return sum(1 for kind, name, _, _ in heard.since(start)
+               if kind == f"object:children-changed:{change}" and name == RESULTS)
+
+
+RESULTS = "Загуби от всяка преграда"
+
+
 def main():
     program = sys.argv[1]
-    # What a screen reader does when it starts: accessibility on, for every program of the session.
-    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                    "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
-                    "string:IsEnabled", "variant:boolean:true"], check=True, stdout=subprocess.DEVNULL)
-    heard = Heard()
+    enable_accessibility()
+    heard = Heard(("object:property-change:accessible-description",
+                   "object:property-change:accessible-name", "object:state-changed:focused",
+                   "window:activate", "object:state-changed:showing",
+                   "object:children-changed:add", "object:children-changed:remove"))
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
     process = subprocess.Popen([program], env=environment)
     try:
-        app = until(lambda: application(process.pid), "the program on the accessibility bus")
-        frame = until(lambda: named(app, Atspi.Role.FRAME, "Brevando"), 'a frame "Brevando"')
-        # The X server runs no window manager: the window is given the keyboard as one would.
-        subprocess.run(["xdotool", "search", "--sync", "--pid", str(process.pid), "--name",
-                        "^ Brevando$", "windowfocus", "--sync"], check=True, timeout=TIMEOUT)
-        until(lambda: named(frame, Atspi.Role.PUSH_BUTTON, "Пресметни"), "the window's controls")
-        results = named(frame, Atspi.Role.LIST, "Загуби от всяка преграда")
+        app, frame = window_of(process.pid)
+        results = named(frame, Atspi.Role.LIST, RESULTS)
         assert results is not None, "no list of results"
 
         def fill(field, text):
@@ -141,8 +71,17 @@ def main():
             press(enter)
             until(lambda: named(frame, Atspi.Role.LABEL, " 1"), "one layer entered")
             start = len(heard.events)
+            before = results.get_child_count()
             press(calculate)
             text = until(lambda: told(heard, start, "Пресметни", loss), f"the {round} loss told")
+            added = results.get_child_count() - before
+            until(lambda: lines_told(heard, start, "add") == added, f"{added} lines told added")
+            # The blank lines between the figures are separators without a name.
+            kinds = {(line.get_role(), line.get_name().strip() == "")
+                     for line in map(results.get_child_at_index, range(results.get_child_count()))}
+            assert kinds == {(Atspi.Role.SEPARATOR, True), (Atspi.Role.LIST_ITEM, False)}, kinds
+            assert all(results.get_child_at_index(row).get_name() != " "
+                       for row in range(results.get_child_count())), "a line named by a blank"
             last = results.get_child_at_index(results.get_child_count() - 1).get_name()
             assert text == last, f"told {text!r}, the list ends with {last!r}"
             assert calculate.get_state_set().contains(Atspi.StateType.FOCUSED)
@@ -173,6 +112,13 @@ def main():
         press(calculate)
         text = until(lambda: told(heard, start, "Пресметни", loss), "the changed loss told")
         print(f"heard on the focused button: {text}")
+
+        # Clearing the results tells every line gone.
+        start = len(heard.events)
+        lines = results.get_child_count()
+        press(named(frame, Atspi.Role.PUSH_BUTTON, "Изчисти всички резултати"))
+        until(lambda: lines_told(heard, start, "remove") == lines, f"{lines} lines told removed")
+        print(f"heard the results list lose its {lines} lines")
 
         # No layer: the warning box comes up as an alert, with the focus on its button.
         start = len(heard.events)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what a desktop reads from it: the program,
-# the desktop entry and the AppStream metainfo (each through its own validator), the themed icons
-# and the licence.
+# the desktop entry and the AppStream metainfo (each through its own validator), the themed icons,
+# the licence, and a saved building's type and program from the caches the install made; then
+# removes it as the README says and checks that nothing is left.
 #   check_installed.sh BUILD_DIR APP_ID VERSION MIME_TYPE SAVED_BUILDING ICON_SIZES...
 set -euo pipefail
 
@@ -10,8 +11,10 @@ shift 5
 icon_sizes=("$@")
 
 prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" >/dev/null
+elsewhere=$(mktemp -d)
+trap 'rm -rf "$prefix" "$elsewhere"' EXIT
+# The scratch prefix is in no search path of the desktop's, which the MIME tool says.
+cmake --install "$build" --prefix "$prefix" >/dev/null 2>&1
 
 failures=0
 fail() {
@@ -64,15 +67,26 @@ grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainf
   fail "the metainfo does not launch $app_id.desktop"
 grep -q '<summary xml:lang="bg">' "$metainfo" || fail "the metainfo has no Bulgarian summary"
 
-# A saved building is of the program's MIME type once the installed type is known, as a desktop
-# knows it after its package is installed.
+# Right after the install, as after the package's, a saved building is of the program's MIME type
+# and opens in Brevando: the install made the desktop's caches again. The desktop looks only in
+# the scratch prefix and the system's own folders.
 mime=$prefix/share/mime
 [[ -s $mime/packages/$app_id.xml ]] || fail "the MIME type is not installed"
-update-mime-database "$mime"
-cp "$saved_building" "$prefix/house.brevando"
-found=$(XDG_DATA_DIRS="$prefix/share:/usr/share" XDG_DATA_HOME="$prefix/no-home" \
-  xdg-mime query filetype "$prefix/house.brevando")
+desktop() {
+  XDG_DATA_DIRS="$prefix/share:/usr/share" XDG_DATA_HOME="$elsewhere/data" \
+    XDG_CONFIG_HOME="$elsewhere/config" XDG_CONFIG_DIRS="$elsewhere/config-dirs" \
+    XDG_CURRENT_DESKTOP= "$@"
+}
+cp "$saved_building" "$elsewhere/house.brevando"
+found=$(desktop xdg-mime query filetype "$elsewhere/house.brevando")
 [[ $found == "$mime_type" ]] || fail "a saved building is of the type '$found'"
+opener=$(desktop xdg-mime query default "$mime_type")
+[[ $opener == "$app_id.desktop" ]] || fail "a saved building opens with '$opener'"
 
-((failures == 0)) && echo "installed files of $app_id $version: all present and valid"
+# The README's removal takes out every file and leaves no folder behind, caches included.
+cmake -P "$build/uninstall.cmake"
+left=$(find "$prefix" -mindepth 1)
+[[ -z $left ]] || fail "left after the removal: $left"
+
+((failures == 0)) && echo "installed files of $app_id $version: all present and valid, and removed"
 exit $((failures > 0))

@@ -18,13 +18,13 @@ QString Spoken(QAccessibleInterface& control, QAccessible::Text text) {
   return control.text(text);
 }
 
-// The labels that label a control; its frame, which labels everything in it, left out.
+// The labels that label a control, in the order a screen reader meets them; its frame, which
+// labels everything in it, left out.
 QStringList LabelledBy(QAccessibleInterface& control) {
   QStringList labels;
   for (const auto& [label, relation] : control.relations(QAccessible::Label)) {
     if (qobject_cast<QLabel*>(label->object())) labels << label->object()->objectName();
   }
-  labels.sort();
   return labels;
 }
 
@@ -53,11 +53,11 @@ class Form1AccessibilityTest : public QObject {
       Row(control, QString(control), role, name, description, labels);
     };
     using R = QAccessible;
-    row("Text1", R::EditableText, "Дължина (метри)", "", {"Label3", "Label3Unit"});
-    row("Text2", R::EditableText, "Височина/Ширина (метри)", "", {"Label4", "Label4Unit"});
-    row("Text3", R::EditableText, "Дебелина (Сантиметри)", "", {"Label5", "Label5Unit"});
-    row("Text4", R::EditableText, "Вътре (градуси)", "", {"Label10", "Label10Unit"});
-    row("Text5", R::EditableText, "Вън (градуси)", "", {"Label11", "Label11Unit"});
+    row("Text1", R::EditableText, "Дължина (метри)", "метри", {"Label3", "Label3Unit"});
+    row("Text2", R::EditableText, "Височина/Ширина (метри)", "метри", {"Label4", "Label4Unit"});
+    row("Text3", R::EditableText, "Дебелина (Сантиметри)", "Сантиметри", {"Label5", "Label5Unit"});
+    row("Text4", R::EditableText, "Вътре (градуси)", "градуси", {"Label10", "Label10Unit"});
+    row("Text5", R::EditableText, "Вън (градуси)", "градуси", {"Label11", "Label11Unit"});
 #ifdef Q_OS_UNIX
     // Qt on X11 names an editable combo box by its text and leaves its label to the relation.
     row("Combo1", R::ComboBox, QStringView(MaterialCatalogue[0]).toString(), "", {"Label2"});
@@ -168,8 +168,8 @@ class Form1AccessibilityTest : public QObject {
     QCOMPARE(told("Command2"), QString());
   }
 
-  // A list of list items: Home and End reach the first and the last line, and only the list with
-  // the focus has a focused line.
+  // A list of list items, the blank lines between them separators without a name: Home and End
+  // reach the first and the last line, and only the list with the focus has a focused line.
   void listsAreListsOfItems() {
     OpenForm1 form;
     QVERIFY(form.active());
@@ -177,7 +177,13 @@ class Form1AccessibilityTest : public QObject {
     auto& results = Find<QAbstractItemView>(*form, "List2");
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&results);
     QCOMPARE(list->childCount(), int(WorkedPartitionBlock.size()));
-    QCOMPARE(list->child(0)->role(), QAccessible::ListItem);
+    for (int row = 0; row < list->childCount(); ++row) {
+      const bool blank = WorkedPartitionBlock[row].trimmed().isEmpty();
+      QCOMPARE(list->child(row)->role(), blank ? QAccessible::Separator : QAccessible::ListItem);
+      QCOMPARE(Spoken(*list->child(row), QAccessible::Name),
+               blank ? QString() : WorkedPartitionBlock[row]);
+      QCOMPARE(list->indexOfChild(list->child(row)), row);
+    }
     QCOMPARE(Spoken(*list->child(8), QAccessible::Name), QString("Загуби:  102 W"));
     results.setFocus();
     QTest::keyClick(&results, Qt::Key_End);

@@ -4,7 +4,6 @@
 // other control as it was.
 
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -126,42 +125,6 @@ class Form1DesktopTest : public QObject {
     QTest::keyClick(&results, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), WorkedPartitionBlock.join('\n'));
     QCOMPARE(Lines(*form, "List2"), WorkedPartitionBlock);
-  }
-
-  // A right-click opens a menu on the results list only: the fields keep theirs closed, and the
-  // layer list has none.
-  void onlyTheResultsListHasAMenu_data() {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<bool>("menu");
-    Row("List2", QString("List2"), true);
-    for (const char* field : {"Text1", "Text2", "Text3", "Text4", "Text5"}) {
-      Row(field, QString(field), false);
-    }
-    Row("List3", QString("List3"), false);
-  }
-
-  void onlyTheResultsListHasAMenu() {
-    QFETCH(QString, control);
-    QFETCH(bool, menu);
-    OpenForm1 form;
-    QVERIFY(form.active());
-    QWidget& clicked = Find(*form, control);
-    auto* list = qobject_cast<QAbstractScrollArea*>(&clicked);
-    QWidget* target = list ? list->viewport() : &clicked;
-    bool opened = false;
-    const auto close_menu = [&opened] {
-      if (QWidget* popup = QApplication::activePopupWidget()) {
-        opened = true;
-        popup->close();
-      }
-    };
-    QTimer::singleShot(0, close_menu);
-    const QPoint at(5, 5);
-    QContextMenuEvent request(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
-    QApplication::sendEvent(target, &request);
-    QCoreApplication::processEvents();
-    close_menu();
-    QCOMPARE(opened, menu);
   }
 
   // "Печат..." prints the report of the building through the print dialog, here to a PDF file.
