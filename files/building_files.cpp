@@ -115,6 +115,27 @@ bool BuildingFiles::OpenFile(const QString& path) {
   return true;
 }
 
+bool BuildingFiles::OpenFileAsked(const QString& path) {
+  return ResultsMayGo() && OpenFile(path);
+}
+
+std::variant<BuildingShown, QString> BuildingFiles::ShowRecovered(
+    std::span<const PartitionInput> partitions, const QString& original) {
+  WorkProgress progress(&window_, QStringLiteral("Възстановяване на сградата..."),
+                        static_cast<qsizetype>(partitions.size()));
+  const auto shown = ShowBuilding(operations_, building_, partitions,
+                                  [&progress](std::size_t done) { return progress.KeepGoing(done); });
+  if (const auto* fault = std::get_if<BuildingFault>(&shown)) return FaultText(*fault);
+  if (std::get<BuildingShown>(shown) == BuildingShown::GivenUp) return BuildingShown::GivenUp;
+  // The saved state stays the one from before the building changed: the recovered one is unsaved.
+  if (!original.isEmpty()) SetCurrent(original);
+  return BuildingShown::Whole;
+}
+
+void BuildingFiles::ReportBadFile(const QString& path, const QString& why) {
+  Warn(FileProblemTitle, path, QStringLiteral("Файлът не може да се отвори: "), why);
+}
+
 bool BuildingFiles::MayClose() {
   return ResultsMayGo();
 }
@@ -143,6 +164,7 @@ void BuildingFiles::Warn(const QString& title, const QString& path, const QStrin
 void BuildingFiles::SetCurrent(const QString& path) {
   current_ = path;
   window_.setWindowTitle(caption_ + QStringLiteral(" — ") + QFileInfo(path).fileName());
+  emit FileNamed(path);
 }
 
 }  // namespace brevando

@@ -4,6 +4,10 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <variant>
+#include <span>
+#include <vector>
 
 #include "building.h"
 #include "window_operations.h"
@@ -33,13 +37,26 @@ class BuildingFiles : public QObject {
   void Open();
   // Opens this file, as from the command line; a bad file is reported and changes nothing.
   bool OpenFile(const QString& path);
+  // Asks first when results would be lost, then opens this file, as one dropped on the window.
+  bool OpenFileAsked(const QString& path);
   // Whether the window may close: asks when results would be lost.
   bool MayClose();
+  // A building kept through a crash, shown unsaved and named by the file it came from, if any.
+  // Gives what stops one of its partitions from being shown; then, and when the user stops it,
+  // nothing changes.
+  std::variant<BuildingShown, QString> ShowRecovered(std::span<const PartitionInput> partitions,
+                                       const QString& original);
+  // The warning of a file that cannot be opened, with what is wrong with it.
+  void ReportBadFile(const QString& path, const QString& why);
 
   bool Unsaved() const;
   const QString& CurrentFile() const { return current_; }
   // In place of the file dialogs; tests choose their files through it.
   void SetFileChooser(FileChooser chooser) { choose_ = std::move(chooser); }
+
+ signals:
+  // After each save and open: the building is now that of this file.
+  void FileNamed(const QString& path);
 
  private:
   bool SaveTo(const QString& path);

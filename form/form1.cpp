@@ -2,6 +2,11 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -43,6 +48,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   InstallKeyPressHooks();
   ConnectResultsActions();
   Form_Load(*this, layers_);
+  setAcceptDrops(true);
 }
 
 QWidget& Form1::ControlNamed(std::string_view name) const {
@@ -66,6 +72,7 @@ void Form1::ConnectResultsActions() {
   on(Command::Save, files_, &BuildingFiles::Save);
   on(Command::SaveAs, files_, &BuildingFiles::SaveAs);
   on(Command::Open, files_, &BuildingFiles::Open);
+  on(Command::Quit, this, &QWidget::close);
 
   details_ = std::make_unique<PartitionDetailsWindows>(*this);
   connect(&results, &QAbstractItemView::doubleClicked, this,
@@ -73,6 +80,65 @@ void Form1::ConnectResultsActions() {
   // The list is emptied when the results are cleared and when a building file replaces them.
   connect(results.model(), &QAbstractItemModel::modelAboutToBeReset, this,
           [this] { details_->CloseAll(); });
+}
+
+void Form1::RememberRecentFiles(QSettings& settings) {
+  recent_ = std::make_unique<RecentBuildings>(settings);
+  actions_->SetRecentFiles(recent_->Files());
+  connect(files_, &BuildingFiles::FileNamed, this, [this](const QString& path) {
+    recent_->Add(path);
+    actions_->SetRecentFiles(recent_->Files());
+  });
+  connect(actions_, &ResultsActions::RecentChosen, this, &Form1::OpenRecent);
+}
+
+void Form1::OpenRecent(const QString& path) {
+  if (QFileInfo::exists(path)) {
+    files_->OpenFileAsked(path);
+    return;
+  }
+  recent_->Remove(path);
+  actions_->SetRecentFiles(recent_->Files());
+  files_->ReportBadFile(path, QStringLiteral("файлът вече го няма; махнат е от последните сгради."));
+}
+
+void Form1::KeepRecoverable(const QString& folder) {
+  std::optional<LeftBehind> recovered = OfferLeftBehind(*this, folder, *files_);
+  recovery_ = new BuildingRecovery(folder, *controls_[ListBox::List2].model(), *files_, building_,
+                                   this);
+  if (recovered) recovery_->TakeOver(std::move(*recovered));
+}
+
+QString Form1::RecoveryFile() const {
+  return recovery_ ? recovery_->Path() : QString();
+}
+
+namespace {
+
+// The first building file among those dragged, if any.
+QString DraggedBuilding(const QMimeData& dragged) {
+  for (const QUrl& url : dragged.urls()) {
+    if (url.isLocalFile() && url.fileName().endsWith(QStringLiteral(".brevando"), Qt::CaseInsensitive)) {
+      return url.toLocalFile();
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+void Form1::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DraggedBuilding(*event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+// Opened once the drop is over: the question about unsaved results must not hold up the program
+// the file came from.
+void Form1::dropEvent(QDropEvent* event) {
+  const QString path = DraggedBuilding(*event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  QMetaObject::invokeMethod(this, [this, path] { files_->OpenFileAsked(path); },
+                            Qt::QueuedConnection);
 }
 
 void Form1::ShowDetails(int line) {

@@ -1,18 +1,22 @@
 #include "results_actions.h"
 
 #include <QAbstractItemView>
+#include <QDir>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 
 namespace brevando {
 
 ResultsActions::ResultsActions(QAbstractItemView& list)
-    : QObject(&list), list_(list), lines_(list.model()), selection_(list.selectionModel()) {
+    : QObject(&list),
+      list_(list),
+      lines_(list.model()),
+      selection_(list.selectionModel()) {
   list.setContextMenuPolicy(Qt::ActionsContextMenu);
   Add(Command::Details, QStringLiteral("Подробно..."), {}, Qt::WidgetShortcut);
   AddSeparator();
   Add(Command::Copy, QStringLiteral("Копирай"), QKeySequence::Copy, Qt::WidgetShortcut);
-  Add(Command::Print, QStringLiteral("Печат..."), {}, Qt::WidgetShortcut);
+  Add(Command::Print, QStringLiteral("Печат..."), QKeySequence::Print, Qt::WindowShortcut);
   AddSeparator();
   Add(Command::Remove, QStringLiteral("Премахни преградата"), QKeySequence::Delete,
       Qt::WidgetShortcut);
@@ -22,9 +26,15 @@ ResultsActions::ResultsActions(QAbstractItemView& list)
   Add(Command::SaveAs, QStringLiteral("Запази като..."),
       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), Qt::WindowShortcut);
   Add(Command::Open, QStringLiteral("Отвори..."), QKeySequence::Open, Qt::WindowShortcut);
+  Add(Command::Recent, QStringLiteral("Последни сгради"), {}, Qt::WidgetShortcut)
+      .setMenu(&recent_);
   AddSeparator();
   Add(Command::AboutProgram, QStringLiteral("За програмата..."), {}, Qt::WidgetShortcut);
   Add(Command::AboutQt, QStringLiteral("За Qt..."), {}, Qt::WidgetShortcut);
+  AddSeparator();
+  // Windows has no standard key to quit; this one is that of the Linux desktops.
+  Add(Command::Quit, QStringLiteral("Изход"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+      Qt::WindowShortcut);
 
   QAbstractItemModel& lines = *list.model();
   for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
@@ -34,6 +44,7 @@ ResultsActions::ResultsActions(QAbstractItemView& list)
   connect(list.selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &ResultsActions::EnableForLines);
   EnableForLines();
+  SetRecentFiles({});
   // The menu acts on the lines the user chose: the right button does not change the selection.
   list.viewport()->installEventFilter(this);
 }
@@ -47,6 +58,15 @@ QAction& ResultsActions::Add(Command command, const QString& text, const QKeySeq
   list_.addAction(action);
   actions_[static_cast<std::size_t>(command)] = action;
   return *action;
+}
+
+void ResultsActions::SetRecentFiles(const QStringList& files) {
+  recent_.clear();
+  for (const QString& file : files) {
+    connect(recent_.addAction(QDir::toNativeSeparators(file)), &QAction::triggered, this,
+            [this, file] { emit RecentChosen(file); });
+  }
+  (*this)[Command::Recent].setEnabled(!files.isEmpty());
 }
 
 void ResultsActions::AddSeparator() {

@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QItemSelectionModel>
+#include <QMenu>
 #include <QObject>
 #include <QPointer>
 #include <array>
@@ -13,18 +14,35 @@ namespace brevando {
 
 // The commands of the results list, each one lasting action: in the list's context menu, in that
 // order, and reached by its shortcut. The copy and remove keys work while the list has the focus,
-// the file keys anywhere in the window. Whoever owns the results connects their triggered().
+// the file, print and quit keys anywhere in the window. Whoever owns the results connects their triggered().
 class ResultsActions : public QObject {
   Q_OBJECT
 
  public:
-  enum class Command { Details, Copy, Print, Remove, Save, SaveAs, Open, AboutProgram, AboutQt };
+  enum class Command {
+    Details,
+    Copy,
+    Print,
+    Remove,
+    Save,
+    SaveAs,
+    Open,
+    Recent,
+    AboutProgram,
+    AboutQt,
+    Quit
+  };
 
   explicit ResultsActions(QAbstractItemView& list);
 
   QAction& operator[](Command command) const {
     return *actions_[static_cast<std::size_t>(command)];
   }
+  // The files of "Последни сгради", newest first; with none the entry is off.
+  void SetRecentFiles(const QStringList& files);
+
+ signals:
+  void RecentChosen(const QString& path);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,7 +57,8 @@ class ResultsActions : public QObject {
   // Read by themselves: their signals may come while the list is being destroyed.
   QPointer<QAbstractItemModel> lines_;
   QPointer<QItemSelectionModel> selection_;
-  std::array<QAction*, 9> actions_{};
+  QMenu recent_;  // "Последни сгради"
+  std::array<QAction*, 11> actions_{};
 };
 
 }  // namespace brevando

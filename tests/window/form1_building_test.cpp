@@ -126,7 +126,8 @@ class Form1BuildingTest : public QObject {
     for (QAction* action : Find(*form, "List2").actions()) commands << action->text();
     QCOMPARE(commands, QStringList({"Подробно...", "", "Копирай", "Печат...", "",
                                     "Премахни преградата", "", "Запази...", "Запази като...",
-                                    "Отвори...", "", "За програмата...", "За Qt..."}));
+                                    "Отвори...", "Последни сгради", "", "За програмата...",
+                                    "За Qt...", "", "Изход"}));
   }
 
   // Both file keys work wherever the focus is.

@@ -113,9 +113,12 @@ const QStringList MenuCommands = {"Подробно...",
                                   "Запази...",
                                   "Запази като...",
                                   "Отвори...",
+                                  "Последни сгради",
                                   "",
                                   "За програмата...",
-                                  "За Qt..."};
+                                  "За Qt...",
+                                  "",
+                                  "Изход"};
 
 struct MenuSeen {
   QStringList commands;
