@@ -123,8 +123,9 @@ std::variant<BuildingShown, QString> BuildingFiles::ShowRecovered(
     std::span<const PartitionInput> partitions, const QString& original) {
   WorkProgress progress(&window_, QStringLiteral("Възстановяване на сградата..."),
                         static_cast<qsizetype>(partitions.size()));
-  const auto shown = ShowBuilding(operations_, building_, partitions,
-                                  [&progress](std::size_t done) { return progress.KeepGoing(done); });
+  const auto shown =
+      ShowBuilding(operations_, building_, partitions,
+                   [&progress](std::size_t done) { return progress.KeepGoing(done); });
   if (const auto* fault = std::get_if<BuildingFault>(&shown)) return FaultText(*fault);
   if (std::get<BuildingShown>(shown) == BuildingShown::GivenUp) return BuildingShown::GivenUp;
   // The saved state stays the one from before the building changed: the recovered one is unsaved.

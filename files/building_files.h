@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <variant>
 #include <span>
+#include <variant>
 #include <vector>
 
 #include "building.h"
@@ -45,7 +45,7 @@ class BuildingFiles : public QObject {
   // Gives what stops one of its partitions from being shown; then, and when the user stops it,
   // nothing changes.
   std::variant<BuildingShown, QString> ShowRecovered(std::span<const PartitionInput> partitions,
-                                       const QString& original);
+                                                     const QString& original);
   // The warning of a file that cannot be opened, with what is wrong with it.
   void ReportBadFile(const QString& path, const QString& why);
 

@@ -23,7 +23,7 @@ class BuildingRecovery : public QObject {
 
  public:
   // Changes gathered for one write, so that typing at a large building does not write at each key.
-  static constexpr int RecoveryDelay = 1000;  // ms
+  static constexpr int RecoveryDelay = 500;  // ms
 
   BuildingRecovery(const QString& folder, const QAbstractItemModel& results, BuildingFiles& files,
                    const Building& building, QObject* parent);

@@ -5,15 +5,15 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QMimeData>
-#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QString>
+#include <QUrl>
 
 #include "accessibility.h"
 #include "key_press_hook.h"
@@ -99,13 +99,14 @@ void Form1::OpenRecent(const QString& path) {
   }
   recent_->Remove(path);
   actions_->SetRecentFiles(recent_->Files());
-  files_->ReportBadFile(path, QStringLiteral("файлът вече го няма; махнат е от последните сгради."));
+  files_->ReportBadFile(path,
+                        QStringLiteral("файлът вече го няма; махнат е от последните сгради."));
 }
 
 void Form1::KeepRecoverable(const QString& folder) {
   std::optional<LeftBehind> recovered = OfferLeftBehind(*this, folder, *files_);
-  recovery_ = new BuildingRecovery(folder, *controls_[ListBox::List2].model(), *files_, building_,
-                                   this);
+  recovery_ =
+      new BuildingRecovery(folder, *controls_[ListBox::List2].model(), *files_, building_, this);
   if (recovered) recovery_->TakeOver(std::move(*recovered));
 }
 
@@ -118,7 +119,8 @@ namespace {
 // The first building file among those dragged, if any.
 QString DraggedBuilding(const QMimeData& dragged) {
   for (const QUrl& url : dragged.urls()) {
-    if (url.isLocalFile() && url.fileName().endsWith(QStringLiteral(".brevando"), Qt::CaseInsensitive)) {
+    if (url.isLocalFile() &&
+        url.fileName().endsWith(QStringLiteral(".brevando"), Qt::CaseInsensitive)) {
       return url.toLocalFile();
     }
   }
@@ -137,8 +139,8 @@ void Form1::dropEvent(QDropEvent* event) {
   const QString path = DraggedBuilding(*event->mimeData());
   if (path.isEmpty()) return;
   event->acceptProposedAction();
-  QMetaObject::invokeMethod(this, [this, path] { files_->OpenFileAsked(path); },
-                            Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this, path] { files_->OpenFileAsked(path); }, Qt::QueuedConnection);
 }
 
 void Form1::ShowDetails(int line) {

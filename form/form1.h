@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "building.h"
-#include "building_recovery.h"
 #include "building_files.h"
+#include "building_recovery.h"
 #include "controls.h"
 #include "layer_register.h"
 #include "partition_details.h"

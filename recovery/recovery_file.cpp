@@ -23,8 +23,8 @@ Outcome<QByteArray> RecoveryBytes(const Building& building, const QString& origi
   // building: a JSON array of one string is that string as JSON, between the brackets.
   const QByteArray name = QJsonDocument(QJsonArray{original}).toJson(QJsonDocument::Compact);
   const qsizetype object = file.indexOf('{');
-  file.insert(object + 1, "\n    \"" + OriginalKey.toLatin1() + "\": " +
-                              name.mid(1, name.size() - 2) + ",");
+  file.insert(object + 1,
+              "\n    \"" + OriginalKey.toLatin1() + "\": " + name.mid(1, name.size() - 2) + ",");
   return std::move(file);
 }
 

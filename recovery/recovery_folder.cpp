@@ -32,11 +32,11 @@ std::vector<LeftBehind> RecoveryFolder::LeftBehindFiles() const {
     for (const QString& left : folder.entryList({name + suffix + QStringLiteral(".*")}))
       QFile::remove(folder.filePath(left));
     const QFileInfo file(folder.filePath(name + suffix));
-    if (file.exists()) files.push_back({file.absoluteFilePath(), file.lastModified(), std::move(lock)});
+    if (file.exists())
+      files.push_back({file.absoluteFilePath(), file.lastModified(), std::move(lock)});
   }
-  std::sort(files.begin(), files.end(), [](const LeftBehind& a, const LeftBehind& b) {
-    return a.written > b.written;
-  });
+  std::sort(files.begin(), files.end(),
+            [](const LeftBehind& a, const LeftBehind& b) { return a.written > b.written; });
   return files;
 }
 

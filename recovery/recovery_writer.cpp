@@ -43,7 +43,8 @@ void RecoveryWriter::Write(Building building, QString original) {
       if (problem) qWarning().noquote() << "Brevando: no recovery file:" << *problem;
       written = !problem;
     }
-    QMetaObject::invokeMethod(this, [this, written] { Finish(written); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, written] { Finish(written); }, Qt::QueuedConnection);
   });
 }
 
@@ -51,7 +52,8 @@ void RecoveryWriter::Remove() {
   ++waiting_;
   thread_.start([this] {
     QFile::remove(path_);
-    QMetaObject::invokeMethod(this, [this] { Finish(false); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Finish(false); }, Qt::QueuedConnection);
   });
 }
 

@@ -8,10 +8,7 @@
 namespace brevando {
 
 ResultsActions::ResultsActions(QAbstractItemView& list)
-    : QObject(&list),
-      list_(list),
-      lines_(list.model()),
-      selection_(list.selectionModel()) {
+    : QObject(&list), list_(list), lines_(list.model()), selection_(list.selectionModel()) {
   list.setContextMenuPolicy(Qt::ActionsContextMenu);
   Add(Command::Details, QStringLiteral("Подробно..."), {}, Qt::WidgetShortcut);
   AddSeparator();
@@ -26,8 +23,7 @@ ResultsActions::ResultsActions(QAbstractItemView& list)
   Add(Command::SaveAs, QStringLiteral("Запази като..."),
       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), Qt::WindowShortcut);
   Add(Command::Open, QStringLiteral("Отвори..."), QKeySequence::Open, Qt::WindowShortcut);
-  Add(Command::Recent, QStringLiteral("Последни сгради"), {}, Qt::WidgetShortcut)
-      .setMenu(&recent_);
+  Add(Command::Recent, QStringLiteral("Последни сгради"), {}, Qt::WidgetShortcut).setMenu(&recent_);
   AddSeparator();
   Add(Command::AboutProgram, QStringLiteral("За програмата..."), {}, Qt::WidgetShortcut);
   Add(Command::AboutQt, QStringLiteral("За Qt..."), {}, Qt::WidgetShortcut);

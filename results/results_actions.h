@@ -14,7 +14,8 @@ namespace brevando {
 
 // The commands of the results list, each one lasting action: in the list's context menu, in that
 // order, and reached by its shortcut. The copy and remove keys work while the list has the focus,
-// the file, print and quit keys anywhere in the window. Whoever owns the results connects their triggered().
+// the file, print and quit keys anywhere in the window. Whoever owns the results connects their
+// triggered().
 class ResultsActions : public QObject {
   Q_OBJECT
 

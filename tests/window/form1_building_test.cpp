@@ -124,10 +124,10 @@ class Form1BuildingTest : public QObject {
     QVERIFY(form.active());
     QStringList commands;
     for (QAction* action : Find(*form, "List2").actions()) commands << action->text();
-    QCOMPARE(commands, QStringList({"Подробно...", "", "Копирай", "Печат...", "",
-                                    "Премахни преградата", "", "Запази...", "Запази като...",
-                                    "Отвори...", "Последни сгради", "", "За програмата...",
-                                    "За Qt...", "", "Изход"}));
+    QCOMPARE(commands,
+             QStringList({"Подробно...", "", "Копирай", "Печат...", "", "Премахни преградата", "",
+                          "Запази...", "Запази като...", "Отвори...", "Последни сгради", "",
+                          "За програмата...", "За Qt...", "", "Изход"}));
   }
 
   // Both file keys work wherever the focus is.
