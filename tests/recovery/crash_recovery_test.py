@@ -84,8 +84,9 @@ class Session:
         self.recovery = home / "data" / "Brevando" / "recovery"
 
     def start(self):
-        return subprocess.Popen([BREVANDO], env=self.env, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
+        self.program = subprocess.Popen([BREVANDO], env=self.env, stdout=subprocess.DEVNULL,
+                                        stderr=open(self.home / "stderr", "ab"))
+        return self.program
 
     def xdotool(self, *arguments, check=True):
         return subprocess.run(["xdotool", *arguments], env=self.env, check=check,
@@ -108,7 +109,9 @@ class Session:
         if window is None:
             shown = [self.xdotool("getwindowname", w, check=False).strip()
                      for w in self.windows(".*")]
-            raise AssertionError(f"the window did not show within 30 s; shown: {shown}")
+            said = (self.home / "stderr").read_text(errors="replace")[-2000:]
+            raise AssertionError(f"the window did not show within 30 s; shown: {shown}; the "
+                                 f"program {self.program.poll()} said: {said}")
         geometry = self.xdotool("getwindowgeometry", "--shell", window)
         place = dict(line.split("=") for line in geometry.split())
         self.corner = (int(place["X"]), int(place["Y"]))
