@@ -95,9 +95,9 @@ class Session:
     def windows(self, title):
         return self.xdotool("search", "--onlyvisible", "--name", title, check=False).split()
 
-    def wait_for(self, title, seconds):
+    def wait_for(self, title, seconds, program=None):
         deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
+        while time.monotonic() < deadline and not (program and program.poll() is not None):
             found = self.windows(title)
             if found:
                 return found[0]
@@ -105,7 +105,14 @@ class Session:
         return None
 
     def main_window(self):
-        window = self.wait_for(MAIN_TITLE, 30)
+        window = self.wait_for(MAIN_TITLE, 30, self.program)
+        said = (self.home / "stderr").read_text(errors="replace")
+        if window is None and "could not connect to display" in said:
+            # Now and then the X server turns a connection away while the screens are busy: not
+            # the program's doing, so it is started once more.
+            (self.home / "stderr").unlink()
+            self.start()
+            window = self.wait_for(MAIN_TITLE, 30, self.program)
         if window is None:
             shown = [self.xdotool("getwindowname", w, check=False).strip()
                      for w in self.windows(".*")]
@@ -115,7 +122,7 @@ class Session:
         geometry = self.xdotool("getwindowgeometry", "--shell", window)
         place = dict(line.split("=") for line in geometry.split())
         self.corner = (int(place["X"]), int(place["Y"]))
-        return window
+        return self.program
 
     def at(self, point):
         return [str(self.corner[0] + point[0]), str(self.corner[1] + point[1])]
@@ -165,8 +172,8 @@ def drive(session, rng):
     """Adds and removes partitions until the kill. Gives the moment of the kill, the partitions
     added and the states the list went through: each with when the input that made it began to
     go out and when the input of the next one did (never, for the last)."""
-    program = session.start()
-    session.main_window()
+    session.start()
+    program = session.main_window()
     session.xdotool(*session.click("TEXT2"), "type", "2.5")
     session.xdotool("click", "--repeat", "2", "--delay", "50", "1")
     session.caught_up()
@@ -224,9 +231,9 @@ def crash_session(screen, base, number, rng):
     valid = [(lengths, max(0.0, kill_time - superseded)) for lengths, superseded in states
              if superseded > kill_time - PROMISE]
     blocks = block_lines(list(range(1, added + 1)))
-    program = session.start()
+    session.start()
     try:
-        session.main_window()
+        program = session.main_window()
         must_ask = all(lengths for lengths, _ in valid)
         question = session.wait_for(QUESTION_TITLE, 15 if must_ask else 2)
         bad = session.windows(BAD_FILE_TITLE)
@@ -245,7 +252,7 @@ def crash_session(screen, base, number, rng):
         return (f"session {number}: recovered the partitions {found}, but in its last "
                 f"{PROMISE} s the session showed only {shown}"), None
     finally:
-        kill(program)
+        kill(session.program)
         shutil.rmtree(session.home, ignore_errors=True)
 
 
@@ -269,8 +276,8 @@ def damaged_file(screen, base):
     """A recovery file cut short is reported as a bad building file and kept aside, whole as it
     was, and nothing is recovered."""
     session = Session(screen, base / "damaged")
-    program = session.start()
-    session.main_window()
+    session.start()
+    program = session.main_window()
     enter_one_partition(session)
     if not wait_for_file(lambda: list(session.recovery.glob("*.brevando"))):
         return "no recovery file after a change"
@@ -278,9 +285,9 @@ def damaged_file(screen, base):
     recovery = next(session.recovery.glob("*.brevando"))
     cut = recovery.read_bytes()[:-40]
     recovery.write_bytes(cut)
-    program = session.start()
+    session.start()
     try:
-        session.main_window()
+        program = session.main_window()
         box = session.wait_for(BAD_FILE_TITLE, 15)
         if box is None:
             return "a truncated recovery file was not reported"
@@ -296,15 +303,15 @@ def damaged_file(screen, base):
             return "something was recovered from a damaged file"
         return None
     finally:
-        kill(program)
+        kill(session.program)
 
 
 def still_running(screen, base):
     """A second program leaves the building of one that runs alone; once that one is killed, the
     next start offers it."""
     session = Session(screen, base / "running")
-    first = session.start()
-    session.main_window()
+    session.start()
+    first = session.main_window()
     enter_one_partition(session)
     if not wait_for_file(lambda: list(session.recovery.glob("*.brevando"))):
         return "no recovery file after a change"
@@ -318,7 +325,7 @@ def still_running(screen, base):
     kill(first)
     third = session.start()
     try:
-        session.main_window()
+        third = session.main_window()
         if session.wait_for(QUESTION_TITLE, 15) is None:
             return "the building of the killed program was not offered"
         return None
