@@ -256,30 +256,30 @@ def crash_session(screen, base, number, rng):
         shutil.rmtree(session.home, ignore_errors=True)
 
 
-def enter_one_partition(session):
+def with_one_partition(session):
+    """Starts the program, enters one partition and gives the program once its recovery file is
+    there, or None."""
+    session.start()
+    program = session.main_window()
     # xdotool types every word after "type": each text ends its command.
     for field, text in (("TEXT1", "7"), ("TEXT2", "2.5"), ("TEXT3", "10")):
         session.xdotool(*session.click(field), "type", text)
     session.xdotool(*session.click("COMMAND4"), *session.click("COMMAND1"))
-
-
-def wait_for_file(pattern, seconds=5):
-    deadline = time.monotonic() + seconds
+    deadline = time.monotonic() + 5
     while time.monotonic() < deadline:
-        if pattern():
-            return True
+        if list(session.recovery.glob("*.brevando")):
+            return program
         time.sleep(0.05)
-    return False
+    kill(program)
+    return None
 
 
 def damaged_file(screen, base):
     """A recovery file cut short is reported as a bad building file and kept aside, whole as it
     was, and nothing is recovered."""
     session = Session(screen, base / "damaged")
-    session.start()
-    program = session.main_window()
-    enter_one_partition(session)
-    if not wait_for_file(lambda: list(session.recovery.glob("*.brevando"))):
+    program = with_one_partition(session)
+    if program is None:
         return "no recovery file after a change"
     kill(program)
     recovery = next(session.recovery.glob("*.brevando"))
@@ -310,10 +310,8 @@ def still_running(screen, base):
     """A second program leaves the building of one that runs alone; once that one is killed, the
     next start offers it."""
     session = Session(screen, base / "running")
-    session.start()
-    first = session.main_window()
-    enter_one_partition(session)
-    if not wait_for_file(lambda: list(session.recovery.glob("*.brevando"))):
+    first = with_one_partition(session)
+    if first is None:
         return "no recovery file after a change"
     second = session.start()
     try:

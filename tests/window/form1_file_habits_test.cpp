@@ -197,6 +197,8 @@ class Form1FileHabitsTest : public QObject {
     OpenForm1 form;
     QVERIFY(form.active());
     CalculateWorkedPartition(*form);
+    // Windows shows a print dialog of its own, which is no Qt widget.
+#ifndef Q_OS_WIN
     bool print_dialog = false;
     QTimer::singleShot(0, [&] {
       if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
@@ -207,6 +209,7 @@ class Form1FileHabitsTest : public QObject {
     PressIn(*form, control, QKeySequence(Qt::CTRL | Qt::Key_P));
     QVERIFY(print_dialog);
     QVERIFY(ActiveAgain(*form));
+#endif
 
     {
       WarningCloser answers({QMessageBox::Cancel});
