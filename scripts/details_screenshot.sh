@@ -27,9 +27,11 @@ fi
 
 # From here on: inside the virtual screen, at the scale factor given.
 scale=$2 out=$3
-build/default/app/brevando &
+# Data and settings of its own: no recovered building of another run comes in its way.
+program_home=$(mktemp -d)
+XDG_DATA_HOME=$program_home/data XDG_CONFIG_HOME=$program_home/config build/default/app/brevando &
 program=$!
-trap 'kill "$program" 2>/dev/null || true' EXIT
+trap 'kill "$program" 2>/dev/null || true; rm -rf "$program_home"' EXIT
 
 SCALE=$scale
 # shellcheck source=scripts/worked_partition.sh

@@ -10,8 +10,10 @@ box must come up as an alert with its text. Usage: results_spoken_test.py PROGRA
 """
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 import gi
@@ -115,7 +117,10 @@ def main():
                     "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
                     "string:IsEnabled", "variant:boolean:true"], check=True, stdout=subprocess.DEVNULL)
     heard = Heard()
-    environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    # Data and settings of its own: no recovered building of another run asks first.
+    home = tempfile.mkdtemp()
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_DATA_HOME=home + "/data",
+                       XDG_CONFIG_HOME=home + "/config")
     process = subprocess.Popen([program], env=environment)
     try:
         app = until(lambda: application(process.pid), "the program on the accessibility bus")
@@ -170,6 +175,7 @@ def main():
     finally:
         process.terminate()
         process.wait(timeout=TIMEOUT)
+        shutil.rmtree(home, ignore_errors=True)
     print("results spoken: passed")
 
 
