@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "building_file.h"
 #include "fake_window.h"
@@ -144,6 +145,31 @@ class Form1RecoveryTest : public QObject {
     QVERIFY(!QFileInfo::exists(name + ".lock"));
     QCOMPARE(std::get<RecoveredBuilding>(ReadRecovery(form->RecoveryFile())).original,
              form->Files().CurrentFile());
+  }
+
+  // Neither Escape nor the close button takes the building away: the user chooses.
+  void questionWaitsForAChoice() {
+    const QString name = QDir(folder_).filePath("1-1");
+    LeaveBehind(name, QString(), true);
+    OpenForm1 form;
+    QVERIFY(form.active());
+    bool stayed = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      QTest::keyClick(box, Qt::Key_Escape);
+      box->close();
+      QCoreApplication::processEvents();
+      stayed = box->isVisible();
+      for (QAbstractButton* button : box->buttons()) {
+        if (button->text() == "Възстанови") button->click();
+      }
+    });
+
+    form->KeepRecoverable(folder_);
+
+    QVERIFY(stayed);
+    QCOMPARE(Lines(*form, "List2"), WorkedPartitionBlock);
   }
 
   // Reported as a bad building file, moved aside whole, and not offered.
