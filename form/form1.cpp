@@ -2,20 +2,17 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QString>
-#include <QUrl>
 
 #include "accessibility.h"
+#include "dropped_buildings.h"
 #include "key_press_hook.h"
 #include "key_rules.h"
 #include "layout.h"
@@ -48,7 +45,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   InstallKeyPressHooks();
   ConnectResultsActions();
   Form_Load(*this, layers_);
-  setAcceptDrops(true);
+  OpenDroppedBuildings(*this, [this](const QString& path) { files_->OpenFileAsked(path); });
 }
 
 QWidget& Form1::ControlNamed(std::string_view name) const {
@@ -112,35 +109,6 @@ void Form1::KeepRecoverable(const QString& folder) {
 
 QString Form1::RecoveryFile() const {
   return recovery_ ? recovery_->Path() : QString();
-}
-
-namespace {
-
-// The first building file among those dragged, if any.
-QString DraggedBuilding(const QMimeData& dragged) {
-  for (const QUrl& url : dragged.urls()) {
-    if (url.isLocalFile() &&
-        url.fileName().endsWith(QStringLiteral(".brevando"), Qt::CaseInsensitive)) {
-      return url.toLocalFile();
-    }
-  }
-  return {};
-}
-
-}  // namespace
-
-void Form1::dragEnterEvent(QDragEnterEvent* event) {
-  if (!DraggedBuilding(*event->mimeData()).isEmpty()) event->acceptProposedAction();
-}
-
-// Opened once the drop is over: the question about unsaved results must not hold up the program
-// the file came from.
-void Form1::dropEvent(QDropEvent* event) {
-  const QString path = DraggedBuilding(*event->mimeData());
-  if (path.isEmpty()) return;
-  event->acceptProposedAction();
-  QMetaObject::invokeMethod(
-      this, [this, path] { files_->OpenFileAsked(path); }, Qt::QueuedConnection);
 }
 
 void Form1::ShowDetails(int line) {

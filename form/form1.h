@@ -63,8 +63,6 @@ class Form1 : public QWidget, public WindowOperations {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
 
  private:
   QWidget& ControlNamed(std::string_view name) const;
