@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include "about.h"
 #include "command_line.h"
@@ -19,11 +21,16 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   brevando::SetUpApplication(application);
   const QStringList files = brevando::BuildingFilesNamed(application);
+  QSettings settings(QStringLiteral("Brevando"), QStringLiteral("Brevando"));
   brevando::Form1 form;
   brevando::OfferAboutBoxes(form.Actions(), form);
   brevando::OfferHelp(form.Actions(), form);
+  form.RememberRecentFiles(settings);
   form.show();
   brevando::CheckCaptionFonts(form);
-  if (!files.isEmpty()) form.Files().OpenFile(files.constFirst());
+  form.KeepRecoverable(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                       QStringLiteral("/recovery"));
+  // After the question about a recovered building, which it may replace.
+  if (!files.isEmpty()) form.Files().OpenFileAsked(files.constFirst());
   return QApplication::exec();
 }

@@ -46,10 +46,15 @@ BuildingFiles::BuildingFiles(QWidget& window, WindowOperations& operations,
       choose_([&window](Purpose purpose, const QString& current) {
         return Chosen(window, purpose, current);
       }) {
-  connect(&history, &BuildingHistory::FileChanged, this, &BuildingFiles::ShowCaption);
+  connect(&history, &BuildingHistory::FileChanged, this, [this] {
+    ShowCaption();
+    emit FileNamed(history_.File());
+  });
   // Undoing back to what was saved is saved again.
-  connect(&history.Stack(), &QUndoStack::cleanChanged, &window,
-          [&window](bool clean) { window.setWindowModified(!clean); });
+  connect(&history.Stack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
+    window_.setWindowModified(!clean);
+    emit UnsavedChanged();
+  });
   ShowCaption();
 }
 
@@ -116,6 +121,26 @@ bool BuildingFiles::OpenFile(const QString& path) {
   if (std::holds_alternative<BuildingGivenUp>(computed)) return false;
   history_.Open(std::get<std::vector<PartitionRecord>>(std::move(computed)), path);
   return true;
+}
+
+bool BuildingFiles::OpenFileAsked(const QString& path) {
+  return ResultsMayGo() && OpenFile(path);
+}
+
+Outcome<bool> BuildingFiles::ShowRecovered(std::span<const PartitionInput> partitions,
+                                           const QString& original) {
+  WorkProgress progress(&window_, QStringLiteral("Възстановяване на сградата..."),
+                        static_cast<qsizetype>(partitions.size()));
+  auto computed = ComputeBuilding(
+      partitions, [&progress](std::size_t done) { return progress.KeepGoing(done); });
+  if (const auto* fault = std::get_if<BuildingFault>(&computed)) return Fault{FaultText(*fault)};
+  if (std::holds_alternative<BuildingGivenUp>(computed)) return false;
+  history_.Recovered(std::get<std::vector<PartitionRecord>>(std::move(computed)), original);
+  return true;
+}
+
+void BuildingFiles::ReportBadFile(const QString& path, const QString& why) {
+  Warn(FileProblemTitle, path, QStringLiteral("Файлът не може да се отвори: "), why);
 }
 
 bool BuildingFiles::ResultsMayGo() {

@@ -3,8 +3,13 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
+#include <span>
+#include <variant>
+#include <vector>
 
 #include "building_history.h"
+#include "fault.h"
 #include "window_operations.h"
 
 class QWidget;
@@ -32,6 +37,14 @@ class BuildingFiles : public QObject {
   void Open();
   // Opens this file, as from the command line; a bad file is reported and changes nothing.
   bool OpenFile(const QString& path);
+  // Asks first when results would be lost, then opens this file, as one dropped on the window.
+  bool OpenFileAsked(const QString& path);
+  // A building kept through a crash, shown unsaved and named by the file it came from, if any:
+  // true when it is shown, false when the user stopped it; on a fault of one of its partitions,
+  // and when stopped, nothing changes.
+  Outcome<bool> ShowRecovered(std::span<const PartitionInput> partitions, const QString& original);
+  // The warning of a file that cannot be opened, with what is wrong with it.
+  void ReportBadFile(const QString& path, const QString& why);
 
   // Asks whether to save results that would be lost: true when they are saved or may go.
   bool ResultsMayGo();
@@ -41,6 +54,12 @@ class BuildingFiles : public QObject {
   void SetCaptionNote(const QString& note);
   // In place of the file dialogs; tests choose their files through it.
   void SetFileChooser(FileChooser chooser) { choose_ = std::move(chooser); }
+
+ signals:
+  // The building's file changed: saved, opened, or a step done or undone.
+  void FileNamed(const QString& path);
+  // The results became saved, or unsaved.
+  void UnsavedChanged();
 
  private:
   bool SaveTo(const QString& path);

@@ -13,6 +13,7 @@
 
 #include "accessibility.h"
 #include "building_menu.h"
+#include "dropped_buildings.h"
 #include "key_press_hook.h"
 #include "key_rules.h"
 #include "layout.h"
@@ -46,6 +47,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   InstallKeyPressHooks();
   ConnectResultsActions();
   Form_Load(*this, layers_);
+  OpenDroppedBuildings(*this, [this](const QString& path) { files_->OpenFileAsked(path); });
 }
 
 void Form1::ConnectResultsActions() {
@@ -80,6 +82,7 @@ void Form1::ConnectResultsActions() {
   on(Command::SaveWorkbook, this,
      [this] { SaveWorkbook(*this, building_, files_->CurrentFile()); });
   (*actions)[Command::SaveWorkbook].setVisible(WritesWorkbooks());
+  on(Command::Quit, this, &QWidget::close);
 
   details_ = std::make_unique<PartitionDetailsWindows>(
       *this, [this](std::size_t partition, const QString& name) {
@@ -94,6 +97,38 @@ void Form1::ConnectResultsActions() {
   connect(results.model(), &QAbstractItemModel::modelAboutToBeReset, this,
           [this] { details_->CloseAll(); });
   ConnectHistory();
+}
+
+void Form1::RememberRecentFiles(QSettings& settings) {
+  recent_ = std::make_unique<RecentBuildings>(settings);
+  actions_->SetRecentFiles(recent_->Files());
+  connect(files_, &BuildingFiles::FileNamed, this, [this](const QString& path) {
+    recent_->Add(path);
+    actions_->SetRecentFiles(recent_->Files());
+  });
+  connect(actions_, &ResultsActions::RecentChosen, this, &Form1::OpenRecent);
+}
+
+void Form1::OpenRecent(const QString& path) {
+  if (QFileInfo::exists(path)) {
+    files_->OpenFileAsked(path);
+    return;
+  }
+  recent_->Remove(path);
+  actions_->SetRecentFiles(recent_->Files());
+  files_->ReportBadFile(path,
+                        QStringLiteral("файлът вече го няма; махнат е от последните сгради."));
+}
+
+void Form1::KeepRecoverable(const QString& folder) {
+  std::optional<LeftBehind> recovered = OfferLeftBehind(*this, folder, *files_);
+  recovery_ =
+      new BuildingRecovery(folder, *controls_[ListBox::List2].model(), *files_, building_, this);
+  if (recovered) recovery_->TakeOver(std::move(*recovered));
+}
+
+QString Form1::RecoveryFile() const {
+  return recovery_ ? recovery_->Path() : QString();
 }
 
 void Form1::ShowDetails(int line) {

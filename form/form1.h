@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSettings>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -10,9 +11,11 @@
 #include "building.h"
 #include "building_files.h"
 #include "building_history.h"
+#include "building_recovery.h"
 #include "controls.h"
 #include "layer_register.h"
 #include "partition_details.h"
+#include "recent_buildings.h"
 #include "results_actions.h"
 #include "window_operations.h"
 
@@ -56,6 +59,13 @@ class Form1 : public QWidget, public WindowOperations {
   ResultsActions& Actions() { return *actions_; }
   // Every change of the building, to undo and do again.
   BuildingHistory& History() { return *history_; }
+  // "Последни сгради", kept in these settings.
+  void RememberRecentFiles(QSettings& settings);
+  // Offers the buildings that programs which did not close normally left in the folder, then
+  // keeps this one's building there while it is unsaved.
+  void KeepRecoverable(const QString& folder);
+  // This program's recovery file, once KeepRecoverable has been called.
+  QString RecoveryFile() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -76,6 +86,7 @@ class Form1 : public QWidget, public WindowOperations {
   void ShowDetails(int line);
   void ShowSelectedDetails();
   void PrintReport();
+  void OpenRecent(const QString& path);
   void InstallKeyPressHooks();
 
   void Text1_KeyPress(std::int16_t& KeyAscii);
@@ -94,6 +105,8 @@ class Form1 : public QWidget, public WindowOperations {
   BuildingFiles* files_ = nullptr;
   ResultsActions* actions_ = nullptr;
   std::unique_ptr<PartitionDetailsWindows> details_;
+  std::unique_ptr<RecentBuildings> recent_;
+  BuildingRecovery* recovery_ = nullptr;
 };
 
 }  // namespace brevando

@@ -1,6 +1,7 @@
 #include "results_actions.h"
 
 #include <QAbstractItemView>
+#include <QDir>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 
@@ -19,7 +20,7 @@ ResultsActions::ResultsActions(QAbstractItemView& list)
   Add(Command::Change, QStringLiteral("Промени преградата"), {Qt::Key_F2}, Qt::WindowShortcut);
   AddSeparator();
   Add(Command::Copy, QStringLiteral("Копирай"), {QKeySequence::Copy}, Qt::WidgetShortcut);
-  Add(Command::Print, QStringLiteral("Печат..."), {}, Qt::WidgetShortcut);
+  Add(Command::Print, QStringLiteral("Печат..."), {QKeySequence::Print}, Qt::WindowShortcut);
   AddSeparator();
   Add(Command::Remove, QStringLiteral("Премахни преградата"), {QKeySequence::Delete},
       Qt::WidgetShortcut);
@@ -36,10 +37,15 @@ ResultsActions::ResultsActions(QAbstractItemView& list)
       Qt::WindowShortcut);
   Add(Command::SaveWorkbook, QStringLiteral("Запази като таблица..."), {}, Qt::WidgetShortcut);
   Add(Command::Open, QStringLiteral("Отвори..."), {QKeySequence::Open}, Qt::WindowShortcut);
+  Add(Command::Recent, QStringLiteral("Последни сгради"), {}, Qt::WidgetShortcut).setMenu(&recent_);
   AddSeparator();
   Add(Command::Help, QStringLiteral("Помощ..."), {QKeySequence::HelpContents}, Qt::WindowShortcut);
   Add(Command::AboutProgram, QStringLiteral("За програмата..."), {}, Qt::WidgetShortcut);
   Add(Command::AboutQt, QStringLiteral("За Qt..."), {}, Qt::WidgetShortcut);
+  AddSeparator();
+  // Windows has no standard key to quit; this one is that of the Linux desktops.
+  Add(Command::Quit, QStringLiteral("Изход"), {QKeySequence(Qt::CTRL | Qt::Key_Q)},
+      Qt::WindowShortcut);
 
   QAbstractItemModel& lines = *list.model();
   for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
@@ -49,6 +55,7 @@ ResultsActions::ResultsActions(QAbstractItemView& list)
   connect(list.selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &ResultsActions::EnableForLines);
   EnableForLines();
+  SetRecentFiles({});
   // The menu acts on the lines the user chose: the right button does not change the selection.
   list.viewport()->installEventFilter(this);
 }
@@ -66,6 +73,15 @@ QAction& ResultsActions::Add(Command command, const QString& text, const QList<Q
 
 QList<QAction*> ResultsActions::Entries() const {
   return list_.actions();
+}
+
+void ResultsActions::SetRecentFiles(const QStringList& files) {
+  recent_.clear();
+  for (const QString& file : files) {
+    connect(recent_.addAction(QDir::toNativeSeparators(file)), &QAction::triggered, this,
+            [this, file] { emit RecentChosen(file); });
+  }
+  (*this)[Command::Recent].setEnabled(!files.isEmpty());
 }
 
 void ResultsActions::AddSeparator() {

@@ -30,6 +30,7 @@ if [[ "${BREVANDO_BENCH_ONLY:-}" != start-up ]]; then
     workbook_bench; do
     "${pin[@]}" "$built/bench/$program" "$@" 2>>"$log"
   done
+  "${pin[@]}" "$built/bench/recovery_bench" 2>>"$log"
   echo
 fi
 # Brevando against the minimal window (the goal), against the same controls as stock widgets (what

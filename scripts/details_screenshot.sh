@@ -32,9 +32,12 @@ scale=$2 out=$3 name=${4:-}
 openbox >/dev/null 2>&1 &
 manager=$!
 sleep 0.5
-build/default/app/brevando &
+# Data of its own: no recovered building of another run comes in its way.
+program_home=$(mktemp -d)
+XDG_DATA_HOME=$program_home/data XDG_CONFIG_HOME=${XDG_CONFIG_HOME:-$program_home/config} \
+  build/default/app/brevando &
 program=$!
-trap 'kill "$program" "$manager" 2>/dev/null || true' EXIT
+trap 'kill "$program" "$manager" 2>/dev/null || true; rm -rf "$program_home"' EXIT
 
 SCALE=$scale
 # shellcheck source=scripts/worked_partition.sh

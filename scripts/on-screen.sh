@@ -5,8 +5,10 @@
 #   on_screen WIDTHxHEIGHTxDEPTH PROGRAM [ARGUMENT...]
 #
 # sets DISPLAY to the new screen, window to the X id of the mapped window and program_pid; it
-# fails after 30 s without a window. close_screen ends the program and the screen; find_window
-# waits for a window already on a screen.
+# fails after 30 s without a window. The program keeps its data and settings in a folder of its
+# own (XDG_DATA_HOME, XDG_CONFIG_HOME), so that no recovered building or recent file of another
+# run comes in its way. close_screen ends the program and the screen; find_window waits for a
+# window already on a screen.
 
 on_screen() {
   local screen=$1 display_file
@@ -22,7 +24,8 @@ on_screen() {
   DISPLAY=:$(head -n 1 "$display_file")
   export DISPLAY
   rm -f "$display_file"
-  "$@" &
+  program_home=$(mktemp -d)
+  XDG_DATA_HOME=$program_home/data XDG_CONFIG_HOME=$program_home/config "$@" &
   program_pid=$!
   find_window 30 "$1"
 }
@@ -42,5 +45,6 @@ find_window() { # find_window SECONDS PROGRAM [TITLE]
 close_screen() {
   kill ${program_pid:+"$program_pid"} ${xvfb_pid:+"$xvfb_pid"} 2>/dev/null || true
   wait ${program_pid:+"$program_pid"} ${xvfb_pid:+"$xvfb_pid"} 2>/dev/null || true
-  unset program_pid xvfb_pid
+  [[ -n ${program_home:-} ]] && rm -rf "$program_home"
+  unset program_pid xvfb_pid program_home
 }

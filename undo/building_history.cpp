@@ -69,6 +69,13 @@ void BuildingHistory::Open(std::vector<PartitionRecord> partitions, const QStrin
   stack_.setClean();
 }
 
+void BuildingHistory::Recovered(std::vector<PartitionRecord> partitions, const QString& file) {
+  EndChange();
+  Push(new ReplaceStep(*this, std::move(partitions), file,
+                       QStringLiteral("възстановяване на сградата")));
+  stack_.resetClean();
+}
+
 void BuildingHistory::Saved(const QString& file) {
   SetFile(file);
   stack_.setClean();

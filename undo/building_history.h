@@ -39,6 +39,8 @@ class BuildingHistory : public QObject {
   void NewBuilding();
   // The partitions of a file in place of the building's.
   void Open(std::vector<PartitionRecord> partitions, const QString& file);
+  // A building kept through a crash in place of the building's, unsaved, named by its file.
+  void Recovered(std::vector<PartitionRecord> partitions, const QString& file);
   // The building is in this file now, as it stands.
   void Saved(const QString& file);
   // Each ends a change in place first.

@@ -1,7 +1,11 @@
 """What the AT-SPI tests share: the session's accessibility switched on as a screen reader does,
 the program found on the bus, and waiting with the events flowing."""
+import atexit
+import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 import gi
@@ -11,6 +15,15 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 TIMEOUT = 20
 HEARD = []  # every event heard, shown when a step fails
+
+
+def program_environment():
+    """The program's environment on the test's X display, with data and settings of its own: no
+    recovered building of another run asks first."""
+    home = tempfile.mkdtemp()
+    atexit.register(shutil.rmtree, home, ignore_errors=True)
+    return dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_DATA_HOME=home + "/data",
+                XDG_CONFIG_HOME=home + "/config")
 
 
 def enable_accessibility():

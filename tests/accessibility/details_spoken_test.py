@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import atspi_session as spoken  # noqa: E402
-from atspi_session import Atspi, named, until  # noqa: E402
+from atspi_session import Atspi, named, program_environment, until  # noqa: E402
 from results_spoken_test import press  # noqa: E402
 
 TITLE = "Преграда 1 — подробно"
@@ -32,7 +32,7 @@ def main():
     heard = spoken.Heard(("object:property-change:accessible-description",
                           "object:property-change:accessible-name", "object:state-changed:focused",
                           "window:activate", "object:state-changed:showing"))
-    process = subprocess.Popen([program], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
+    process = subprocess.Popen([program], env=program_environment())
     try:
         app, frame = spoken.window_of(process.pid)
         for field, text in (("Дължина (метри)", "5"), ("Височина/Ширина (метри)", "2.5"),

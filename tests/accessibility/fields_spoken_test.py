@@ -17,7 +17,8 @@ import sys
 import tempfile
 import time
 
-from atspi_session import Heard, application, enable_accessibility, pump, until, window_of
+from atspi_session import (Heard, application, enable_accessibility, program_environment, pump,
+                           until, window_of)
 
 SKIPPED = 77
 # What a control's accessible name leaves unsaid: Qt on X11 names the editable chooser by its text.
@@ -69,7 +70,7 @@ def main():
         until(lambda: application(name="orca"), "Orca on the accessibility bus")
         # Orca listens to the programs' events a moment after it joins the bus.
         pump(2)
-        process = subprocess.Popen([program], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
+        process = subprocess.Popen([program], env=program_environment())
         window_of(process.pid, seconds=60)
         pump(1)
         # The controls that took the focus, by name, from Tab to Tab until the first comes again.

@@ -16,7 +16,8 @@ import re
 import subprocess
 import sys
 
-from atspi_session import (TIMEOUT, Atspi, Heard, descendants, enable_accessibility, named, pump,
+from atspi_session import (TIMEOUT, Atspi, Heard, descendants, enable_accessibility, named,
+                           program_environment, pump,
                            until, window_of)
 
 
@@ -51,8 +52,7 @@ def main():
                    "object:property-change:accessible-name", "object:state-changed:focused",
                    "window:activate", "object:state-changed:showing",
                    "object:children-changed:add", "object:children-changed:remove"))
-    environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
-    process = subprocess.Popen([program], env=environment)
+    process = subprocess.Popen([program], env=program_environment())
     try:
         app, frame = window_of(process.pid)
         results = named(frame, Atspi.Role.LIST, RESULTS)

@@ -125,6 +125,7 @@ class BuildingMenuTest : public QObject {
   // Each entry that can be chosen, by its place among them: Shift+F10, Down that many times, Enter.
   void everyEntryByKeyboardAlone() {
     CommandsOnly window;
+    window.actions->SetRecentFiles({QStringLiteral("/nowhere/house.brevando")});
     const QList<QAction*> entries = window.actions->Entries();
     QList<QAction*> choosable;
     for (QAction* entry : entries) {
@@ -134,6 +135,7 @@ class BuildingMenuTest : public QObject {
     for (qsizetype place = 0; place < choosable.size(); ++place) {
       QAction* entry = choosable[place];
       QVERIFY2(entry->isEnabled(), qPrintable(entry->text()));
+      if (entry->menu()) continue;  // "Последни сгради" opens its files, tested with them
       QSignalSpy chosen(entry, &QAction::triggered);
       PressKey(window.window, Qt::Key_F10, Qt::ShiftModifier);
       QMenu* menu = OpenMenu();

@@ -147,10 +147,13 @@ class Form1BuildingTest : public QObject {
                                     "Запази като...",
                                     "Запази като таблица...",
                                     "Отвори...",
+                                    "Последни сгради",
                                     "",
                                     "Помощ...",
                                     "За програмата...",
-                                    "За Qt..."}));
+                                    "За Qt...",
+                                    "",
+                                    "Изход"}));
   }
 
   // Both file keys work wherever the focus is.

@@ -23,11 +23,27 @@ struct ShownWarning {
   int shown_lines = 0;  // lines the box's text takes on screen
 };
 
+// A box's standard button, or a button of its own by its text.
+struct Answer {
+  Answer(QMessageBox::StandardButton button) : button(button) {}
+  Answer(const char* text) : text(QString::fromUtf8(text)) {}
+
+  QAbstractButton* In(QMessageBox& box) const {
+    if (text.isEmpty()) return box.button(button);
+    for (QAbstractButton* shown : box.buttons()) {
+      if (shown->text().remove('&') == text) return shown;
+    }
+    return nullptr;
+  }
+
+  QMessageBox::StandardButton button = QMessageBox::NoButton;
+  QString text;
+};
+
 // Watches for message boxes while it lives.
 class WarningCloser : public QObject {
  public:
-  explicit WarningCloser(std::deque<QMessageBox::StandardButton> answers = {})
-      : answers_(std::move(answers)) {
+  explicit WarningCloser(std::deque<Answer> answers = {}) : answers_(std::move(answers)) {
     qApp->installEventFilter(this);
   }
   ~WarningCloser() override { qApp->removeEventFilter(this); }
@@ -46,7 +62,7 @@ class WarningCloser : public QObject {
       seen.push_back(warning);
       QAbstractButton* answer = box->buttons().front();
       if (!answers_.empty()) {
-        answer = box->button(answers_.front());
+        answer = answers_.front().In(*box);
         answers_.pop_front();
       }
       if (answer) {
@@ -58,7 +74,7 @@ class WarningCloser : public QObject {
   }
 
  private:
-  std::deque<QMessageBox::StandardButton> answers_;
+  std::deque<Answer> answers_;
 };
 
 }  // namespace brevando::testing
