@@ -21,6 +21,9 @@ class BuildingHistory : public QObject {
 
  public:
   BuildingHistory(WindowOperations& window, Building& building, QObject* parent = nullptr);
+  // The stack empties itself as it goes, which is no change of the building to tell anyone of:
+  // the window that listens may be going too.
+  ~BuildingHistory() override { stack_.blockSignals(true); }
 
   QUndoStack& Stack() { return stack_; }
   const Building& Current() const { return building_; }
