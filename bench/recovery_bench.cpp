@@ -22,6 +22,7 @@
 #include "large_building.h"
 #include "offscreen.h"
 #include "recovery_file.h"
+#include "worked_building.h"
 
 namespace brevando::bench {
 namespace {
@@ -97,7 +98,7 @@ int Run() {
   const auto partitions = testing::LargeBuilding(Partitions, Layers);
   testing::FakeWindow fake;
   Building building;
-  ShowBuilding(fake, building, partitions);
+  testing::ShowBuilding(fake, building, partitions);
 
   QElapsedTimer timer;
   timer.start();
