@@ -6,20 +6,30 @@
 #include "font_check.h"
 #include "form1.h"
 
+namespace {
+
+QStringList Arguments(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-  if (brevando::AsksOnlyForText(argc, argv)) {
+  // Read before any window, so that help, the version and a usage error need no display.
+  const brevando::CommandLine command = brevando::ReadCommandLine(Arguments(argc, argv));
+  if (command.ask != brevando::CommandLine::Ask::Window) {
     QCoreApplication application(argc, argv);
     brevando::NameApplication(application);
-    brevando::BuildingFilesNamed(application);
-    return 0;
+    return brevando::AnswerWithoutWindow(command, application);
   }
   QApplication application(argc, argv);
   brevando::SetUpApplication(application);
-  const QStringList files = brevando::BuildingFilesNamed(application);
   brevando::Form1 form;
   brevando::OfferAboutBoxes(form.Actions(), form);
   form.show();
   brevando::CheckCaptionFonts(form);
-  if (!files.isEmpty()) form.Files().OpenFile(files.constFirst());
+  if (!command.file.isEmpty()) form.Files().OpenFile(command.file);
   return QApplication::exec();
 }

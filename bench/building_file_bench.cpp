@@ -65,7 +65,9 @@ struct Prepared {
 void Save(benchmark::State& state, const Building& building, const QString& path) {
   for (auto _ : state) {
     const auto bytes = BuildingBytes(building);
-    if (WriteBuildingFile(path, std::get<QByteArray>(bytes))) state.SkipWithError("not saved");
+    if (!std::holds_alternative<Done>(WriteBuildingFile(path, **std::get_if<0>(&bytes)))) {
+      state.SkipWithError("not saved");
+    }
   }
 }
 
@@ -145,7 +147,8 @@ int main(int argc, char** argv) {
   const QString saved = QDir(folder.path()).filePath(QStringLiteral("saved.brevando"));
   const QString floor = QDir(folder.path()).filePath(QStringLiteral("floor.brevando"));
   const QString opened = QDir(folder.path()).filePath(QStringLiteral("opened.brevando"));
-  if (WriteBuildingFile(opened, std::get<QByteArray>(BuildingBytes(building)))) return 1;
+  const auto bytes = BuildingBytes(building);
+  if (!std::holds_alternative<Done>(WriteBuildingFile(opened, **std::get_if<0>(&bytes)))) return 1;
 
   AddPair(
       "save 10,000 partitions of 3 layers, against QJsonDocument and QFile", 1.5,

@@ -1,9 +1,11 @@
 #include "report.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
 #include <optional>
@@ -12,6 +14,7 @@
 #include "losses_sum.h"
 #include "partition_sheet.h"
 #include "qt_text.h"
+#include "replacing_file.h"
 #include "section_picture.h"
 #include "work_progress.h"
 
@@ -55,7 +58,8 @@ struct Part {
 // without one counts the pages, which the second writes in each page's foot.
 class ReportWriter {
  public:
-  ReportWriter(QPrinter& printer, QPainter* painter, int page_count, WorkProgress* progress)
+  ReportWriter(QPagedPaintDevice& printer, QPainter* painter, int page_count,
+               WorkProgress* progress)
       : printer_(printer),
         painter_(painter),
         page_count_(page_count),
@@ -63,7 +67,7 @@ class ReportWriter {
         body_(ReportFont(9)),
         bold_(ReportFont(9, true)),
         title_(ReportFont(14, true)) {
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.logicalDpiX());
     width_ = page.width();
     line_ = QFontMetricsF(body_, &printer).height() * 1.3;
     bottom_ = page.height() - 2 * line_;  // the foot below
@@ -208,7 +212,7 @@ class ReportWriter {
          QStringLiteral("Страница %1 от %2").arg(page_).arg(page_count_));
   }
 
-  QPrinter& printer_;
+  QPagedPaintDevice& printer_;
   QPainter* painter_;
   int page_count_;
   WorkProgress* progress_;
@@ -231,56 +235,113 @@ void Lay(ReportWriter& writer, std::span<const Part> parts, bool pictures, QDate
   writer.Finish();
 }
 
-// Prints into a file beside the one asked for and puts it in its place only when whole.
-bool Print(std::span<const Part> parts, bool pictures, QDate date,
-           const std::optional<std::optional<std::u16string>>& total, QPrinter& printer,
-           QWidget* progress_parent) {
+using Total = std::optional<std::optional<std::u16string>>;
+
+bool Whole(const Outcome<Ending>& printed) {
+  const auto* ending = std::get_if<Ending>(&printed);
+  return ending && *ending == Ending::Whole;
+}
+
+// Draws the report on the device: whole, or cancelled by the user at a page's end.
+Outcome<Ending> Draw(std::span<const Part> parts, bool pictures, QDate date, const Total& total,
+                     QPagedPaintDevice& device, int pages, WorkProgress& progress) {
+  QPainter painter;
+  if (!painter.begin(&device)) {
+    return Fault{QStringLiteral("печатът не може да започне.")};
+  }
+  ReportWriter writer(device, &painter, pages, &progress);
+  Lay(writer, parts, pictures, date, total);
+  if (writer.Cancelled()) {
+    if (auto* printer = dynamic_cast<QPrinter*>(&device)) printer->abort();
+    painter.end();
+    return Ending::Cancelled;
+  }
+  if (!painter.end()) return Fault{QStringLiteral("печатът не можа да завърши.")};
+  return Ending::Whole;
+}
+
+// A report asked into a PDF file is written through a PDF writer into a file beside it, which
+// takes the earlier file's place only when the whole report reached it.
+Outcome<Ending> PrintToPdf(std::span<const Part> parts, bool pictures, QDate date,
+                           const Total& total, QPrinter& printer, int pages,
+                           QWidget* progress_parent) {
+  ReplacingFile file(printer.outputFileName());
+  if (auto opened = file.Open(); std::holds_alternative<Fault>(opened)) {
+    return std::get<Fault>(opened);
+  }
+  WorkProgress progress(progress_parent, QStringLiteral("Печат на отчета..."), pages);
+  Outcome<Ending> drawn = Ending::Whole;
+  {
+    QPdfWriter pdf(&file.Device());
+    pdf.setResolution(printer.resolution());
+    pdf.setPageLayout(printer.pageLayout());
+    pdf.setCreator(QStringLiteral("Brevando"));
+    pdf.setTitle(printer.docName());
+    drawn = Draw(parts, pictures, date, total, pdf, pages, progress);
+  }
+  if (!Whole(drawn)) return drawn;
+  progress.Finishing(QStringLiteral("Отчетът се записва..."));
+  if (auto done = file.Commit(); std::holds_alternative<Fault>(done)) return std::get<Fault>(done);
+  return Ending::Whole;
+}
+
+Outcome<Ending> PrintOnPrinter(std::span<const Part> parts, bool pictures, QDate date,
+                               const Total& total, QPrinter& printer, int pages,
+                               QWidget* progress_parent) {
+  if (!printer.isValid()) return Fault{QStringLiteral("принтерът не е достъпен.")};
+  WorkProgress progress(progress_parent, QStringLiteral("Печат на отчета..."), pages);
+  auto drawn = Draw(parts, pictures, date, total, printer, pages, progress);
+  if (Whole(drawn) && printer.printerState() == QPrinter::Error) {
+    return Fault{QStringLiteral("принтерът съобщи за грешка.")};
+  }
+  return drawn;
+}
+
+// The box of a print that failed, once its progress is gone.
+void WarnOfPrint(const Outcome<Ending>& printed, const QPrinter& printer, QWidget* parent) {
+  const auto* fault = std::get_if<Fault>(&printed);
+  if (!fault) return;
+  const QString where =
+      printer.outputFileName().isEmpty()
+          ? QStringLiteral("Отчетът не може да се отпечата на принтера ") + printer.printerName()
+          : QStringLiteral("Отчетът не може да се запише във файла ") +
+                QDir::toNativeSeparators(printer.outputFileName());
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Грешка при печат:"),
+                  where + QStringLiteral("\r\n") + fault->reason, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+Outcome<Ending> Print(std::span<const Part> parts, bool pictures, QDate date, const Total& total,
+                      QPrinter& printer, QWidget* progress_parent) {
   WidenMargins(printer);
   ReportWriter counter(printer, nullptr, 0, nullptr);
   Lay(counter, parts, pictures, date, total);
   const int pages = counter.Pages();
-
-  const QString target = printer.outputFileName();
-  const QString part_file = target.isEmpty() ? QString() : target + QStringLiteral(".part");
-  if (!part_file.isEmpty()) printer.setOutputFileName(part_file);
-  WorkProgress progress(progress_parent, QStringLiteral("Печат на отчета..."), pages);
-
-  bool whole = false;
-  {
-    QPainter painter;
-    if (painter.begin(&printer)) {
-      ReportWriter writer(printer, &painter, pages, &progress);
-      Lay(writer, parts, pictures, date, total);
-      whole = !writer.Cancelled();
-      if (!whole) printer.abort();
-      painter.end();
-    }
-  }
-  if (!part_file.isEmpty()) {
-    printer.setOutputFileName(target);
-    if (whole) {
-      QFile::remove(target);
-      whole = QFile::rename(part_file, target);
-    }
-    QFile::remove(part_file);
-  }
-  return whole;
+  const bool to_file = !printer.outputFileName().isEmpty();
+  const auto printed =
+      to_file ? PrintToPdf(parts, pictures, date, total, printer, pages, progress_parent)
+              : PrintOnPrinter(parts, pictures, date, total, printer, pages, progress_parent);
+  WarnOfPrint(printed, printer, progress_parent);
+  return printed;
 }
 
 }  // namespace
 
-bool PrintReport(const Building& building, QPrinter& printer, QWidget* progress_parent,
-                 QDate date) {
+Outcome<Ending> PrintReport(const Building& building, QPrinter& printer, QWidget* progress_parent,
+                            QDate date) {
   std::vector<Part> parts;
   parts.reserve(building.Partitions().size());
   int number = 0;
   for (const PartitionRecord& partition : building.Partitions())
     parts.push_back({&partition, ++number});
-  return Print(parts, false, date, BuildingTotalText(building), printer, progress_parent);
+  // An empty building has no total to give.
+  const Total total = building.Empty() ? Total() : Total(BuildingTotalText(building));
+  return Print(parts, false, date, total, printer, progress_parent);
 }
 
-bool PrintPartition(const PartitionRecord& partition, int number, QPrinter& printer,
-                    QWidget* progress_parent, QDate date) {
+Outcome<Ending> PrintPartition(const PartitionRecord& partition, int number, QPrinter& printer,
+                               QWidget* progress_parent, QDate date) {
   const Part part{&partition, number};
   return Print({&part, 1}, true, date, std::nullopt, printer, progress_parent);
 }

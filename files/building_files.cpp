@@ -5,10 +5,14 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QThread>
 #include <QWidget>
+#include <memory>
+#include <optional>
 
 #include "building_file.h"
 #include "qt_text.h"
+#include "replacing_file.h"
 #include "work_progress.h"
 
 namespace brevando {
@@ -19,10 +23,18 @@ const QString Suffix = QStringLiteral("brevando");
 const QString FileProblemTitle = QStringLiteral("Грешка във файла:");
 const QString SaveProblemTitle = QStringLiteral("Грешка при запис:");
 
+// Documents when the user has that folder, else the home folder.
+QString StartFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 QString Chosen(QWidget& window, BuildingFiles::Purpose purpose, const QString& current) {
-  const QString start = current.isEmpty()
-                            ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                            : current;
+  const QString start =
+      !current.isEmpty() ? current
+      : purpose == BuildingFiles::Purpose::Save
+          ? QDir(StartFolder()).filePath(QStringLiteral("Сграда.") + Suffix)
+          : StartFolder();
   if (purpose == BuildingFiles::Purpose::Open) {
     return QFileDialog::getOpenFileName(&window, QStringLiteral("Отвори сграда"), start,
                                         FileFilter);
@@ -48,7 +60,9 @@ BuildingFiles::BuildingFiles(QWidget& window, WindowOperations& operations, Buil
       }) {}
 
 bool BuildingFiles::Unsaved() const {
-  return operations_.ListCount(ListBox::List2) > 0 && building_.Changes() != saved_changes_;
+  if (building_.Changes() == saved_changes_) return false;
+  // An empty list that no file stands behind has nothing to lose; an emptied file has.
+  return operations_.ListCount(ListBox::List2) > 0 || !current_.isEmpty();
 }
 
 bool BuildingFiles::Save() {
@@ -56,28 +70,48 @@ bool BuildingFiles::Save() {
 }
 
 bool BuildingFiles::SaveAs() {
-  const QString path = choose_(Purpose::Save, current_);
-  return !path.isEmpty() && SaveTo(path);
+  QString path = choose_(Purpose::Save, current_);
+  if (path.isEmpty()) return false;
+  // The dialog adds the suffix only to a name without a dot, and the filter hides every other.
+  if (!path.endsWith(QStringLiteral(".") + Suffix)) path += QStringLiteral(".") + Suffix;
+  return SaveTo(path);
 }
 
 bool BuildingFiles::SaveTo(const QString& path) {
-  const QString cannot_save = QStringLiteral("Сградата не може да се запише във файла ");
-  WorkProgress progress(&window_, QStringLiteral("Записване на сградата..."),
-                        static_cast<qsizetype>(building_.Partitions().size()));
-  auto bytes =
-      BuildingBytes(building_, [&progress](std::size_t done) { return progress.KeepGoing(done); });
-  if (auto* problem = std::get_if<FileProblem>(&bytes)) {
-    Warn(SaveProblemTitle, path, cannot_save, *problem);
+  const auto written = Write(path);
+  if (const auto* fault = std::get_if<Fault>(&written)) {
+    Warn(SaveProblemTitle, path, QStringLiteral("Сградата не може да се запише във файла "),
+         fault->reason);
     return false;
   }
-  if (std::holds_alternative<GivenUp>(bytes)) return false;
-  if (auto problem = WriteBuildingFile(path, std::get<QByteArray>(bytes))) {
-    Warn(SaveProblemTitle, path, cannot_save, *problem);
-    return false;
-  }
+  if (std::get<Ending>(written) == Ending::Cancelled) return false;
   saved_changes_ = building_.Changes();
   SetCurrent(path);
   return true;
+}
+
+Outcome<Ending> BuildingFiles::Write(const QString& path) {
+  ReplacingFile file(path);
+  if (auto opened = file.Open(); std::holds_alternative<Fault>(opened)) return std::get<Fault>(opened);
+  const auto steps = static_cast<qsizetype>(building_.Partitions().size());
+  // Made when the work starts, so that a building refused at once shows no progress.
+  std::optional<WorkProgress> progress;
+  const auto keep_going = [&](std::size_t done) {
+    if (!progress) progress.emplace(&window_, QStringLiteral("Записване на сградата..."), steps);
+    return progress->KeepGoing(done);
+  };
+  auto bytes = BuildingBytes(building_, keep_going);
+  if (auto* fault = std::get_if<Fault>(&bytes)) return std::move(*fault);
+  const auto& whole = std::get<std::optional<QByteArray>>(bytes);
+  if (!whole) return Ending::Cancelled;
+  if (auto done = file.Write(*whole); std::holds_alternative<Fault>(done)) {
+    return std::get<Fault>(done);
+  }
+  // The last moment "Отказ" counts, with what the user pressed while the file was written.
+  if (!keep_going(static_cast<std::size_t>(steps))) return Ending::Cancelled;
+  progress->Finishing(QStringLiteral("Записването завършва..."));
+  if (auto done = file.Commit(); std::holds_alternative<Fault>(done)) return std::get<Fault>(done);
+  return Ending::Whole;
 }
 
 void BuildingFiles::Open() {
@@ -87,32 +121,49 @@ void BuildingFiles::Open() {
 }
 
 bool BuildingFiles::OpenFile(const QString& path) {
-  const QString cannot_open = QStringLiteral("Файлът не може да се отвори: ");
-  // Made before the file is read, so that it shows at once when reading took long already.
-  WorkProgress progress(&window_, QStringLiteral("Отваряне на сградата..."), 0);
-  auto bytes = ReadBuildingFile(path);
-  if (auto* problem = std::get_if<FileProblem>(&bytes)) {
-    Warn(FileProblemTitle, path, cannot_open, *problem);
+  const auto read = Read(path);
+  if (const auto* fault = std::get_if<Fault>(&read)) {
+    Warn(FileProblemTitle, path, QStringLiteral("Файлът не може да се отвори: "), fault->reason);
     return false;
   }
-  auto partitions = ParseBuilding(std::get<QByteArray>(bytes));
-  if (auto* problem = std::get_if<FileProblem>(&partitions)) {
-    Warn(FileProblemTitle, path, cannot_open, *problem);
-    return false;
-  }
-  const auto& read = std::get<std::vector<PartitionInput>>(partitions);
-  progress.SetSteps(static_cast<qsizetype>(read.size()));
-  const auto shown = ShowBuilding(operations_, building_, read, [&progress](std::size_t done) {
-    return progress.KeepGoing(done);
-  });
-  if (const auto* fault = std::get_if<BuildingFault>(&shown)) {
-    Warn(FileProblemTitle, path, cannot_open, FaultText(*fault));
-    return false;
-  }
-  if (std::get<BuildingShown>(shown) == BuildingShown::GivenUp) return false;
+  if (std::get<Ending>(read) == Ending::Cancelled) return false;
   saved_changes_ = building_.Changes();
   SetCurrent(path);
   return true;
+}
+
+Outcome<Ending> BuildingFiles::Read(const QString& path) {
+  if (auto size = BuildingFileSize(path); std::holds_alternative<Fault>(size)) {
+    return std::get<Fault>(size);
+  }
+  WorkProgress progress(&window_, QStringLiteral("Отваряне на сградата..."), 0);
+  // Read and parsed on a thread of its own, so that the window paints and "Отказ" answers; a
+  // cancelled reader finishes alone and takes its partitions with it.
+  auto parsed = std::make_shared<Outcome<std::vector<PartitionInput>>>(Fault{});
+  std::unique_ptr<QThread> reader(QThread::create([path, parsed] {
+    auto bytes = ReadBuildingFile(path);
+    if (auto* fault = std::get_if<Fault>(&bytes)) {
+      *parsed = std::move(*fault);
+    } else {
+      *parsed = ParseBuilding(std::get<QByteArray>(bytes));
+    }
+  }));
+  reader->start();
+  if (!progress.Await(*reader)) {
+    QThread* alone = reader.release();
+    connect(alone, &QThread::finished, alone, &QObject::deleteLater);
+    if (alone->isFinished()) alone->deleteLater();
+    return Ending::Cancelled;
+  }
+  reader->wait();
+  if (auto* fault = std::get_if<Fault>(parsed.get())) return std::move(*fault);
+  const auto& partitions = std::get<std::vector<PartitionInput>>(*parsed);
+  progress.SetSteps(static_cast<qsizetype>(partitions.size()));
+  const auto shown = ShowBuilding(operations_, building_, partitions,
+                                  [&progress](std::size_t done) { return progress.KeepGoing(done); });
+  if (const auto* fault = std::get_if<BuildingFault>(&shown)) return FaultText(*fault);
+  return std::get<BuildingShown>(shown) == BuildingShown::Whole ? Ending::Whole
+                                                                 : Ending::Cancelled;
 }
 
 bool BuildingFiles::MayClose() {

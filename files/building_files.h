@@ -6,7 +6,9 @@
 #include <functional>
 
 #include "building.h"
+#include "fault.h"
 #include "window_operations.h"
+#include "work_progress.h"
 
 class QWidget;
 
@@ -43,6 +45,9 @@ class BuildingFiles : public QObject {
 
  private:
   bool SaveTo(const QString& path);
+  // The work of saving and opening, whose faults the caller reports once its progress is gone.
+  Outcome<Ending> Write(const QString& path);
+  Outcome<Ending> Read(const QString& path);
   // Asks whether to save results that would be lost: true when they are saved or may go.
   bool ResultsMayGo();
   void Warn(const QString& title, const QString& path, const QString& first, const QString& why);

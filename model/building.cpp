@@ -99,8 +99,6 @@ int Building::FirstLine(std::size_t partition) const {
 std::variant<BuildingShown, BuildingFault> ShowBuilding(
     WindowOperations& window, Building& building, std::span<const PartitionInput> partitions,
     const std::function<bool(std::size_t computed)>& keep_going) {
-  // Often enough for a progress bar, seldom enough to cost nothing.
-  constexpr std::size_t TellEvery = 256;
   std::vector<PartitionRecord> records(partitions.size());
   std::size_t line_count = 0;
   for (const PartitionInput& partition : partitions) {
@@ -110,7 +108,7 @@ std::variant<BuildingShown, BuildingFault> ShowBuilding(
   // The register is large; one serves every partition, as the window's serves every partition.
   const auto layers = std::make_unique<LayerRegister>();
   for (std::size_t p = 0; p < partitions.size(); ++p) {
-    if (keep_going && p % TellEvery == 0 && !keep_going(p)) return BuildingShown::GivenUp;
+    if (keep_going && p % ProgressStep == 0 && !keep_going(p)) return BuildingShown::Cancelled;
     const PartitionInput& partition = partitions[p];
     if (partition.layers.size() > static_cast<std::size_t>(MaxLayers)) {
       return BuildingFault{p, 0, BuildingFault::What::Partition, PartitionFault::TooManyLayers};

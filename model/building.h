@@ -76,12 +76,16 @@ struct BuildingFault {
   PartitionFault fault = PartitionFault::None;  // for What::Partition
 };
 
+// How many partitions long work on a building does between two reports of its progress: often
+// enough for a progress bar, seldom enough to cost nothing.
+inline constexpr std::size_t ProgressStep = 256;
+
 // Computes every partition as "Пресметни" does. Only when each one can be computed, the results
 // list shows their blocks in place of its lines, the total is emptied as by "Изчисти" and the
 // building holds them; otherwise nothing changes. The partition being entered is left alone.
 // keep_going, when given, hears how many partitions are computed now and then; when it answers
-// false, the building is given up and nothing changes.
-enum class BuildingShown { Whole, GivenUp };
+// false, the work is cancelled and nothing changes.
+enum class BuildingShown { Whole, Cancelled };
 std::variant<BuildingShown, BuildingFault> ShowBuilding(
     WindowOperations& window, Building& building, std::span<const PartitionInput> partitions,
     const std::function<bool(std::size_t computed)>& keep_going = {});

@@ -11,6 +11,7 @@
 #include "building_file.h"
 #include "catalogue.h"
 #include "fake_window.h"
+#include "outcomes.h"
 
 namespace brevando {
 namespace {
@@ -80,18 +81,18 @@ TEST(BuildingRoundTrip, ThousandRandomBuildingsOpenAsTheyWereShown) {
     EnterBuilding(typist, entered, building);
     const auto bytes = BuildingBytes(building);
     ASSERT_EQ(bytes.index(), 0u) << "seed " << seed;
-    const QByteArray& file = std::get<QByteArray>(bytes);
+    const QByteArray file = testing::WholeBytes(bytes);
 
     const auto parsed = ParseBuilding(file);
     ASSERT_EQ(parsed.index(), 0u) << "seed " << seed << ": "
-                                  << std::get<FileProblem>(parsed).toStdString();
+                                  << testing::ReasonOf(parsed).toStdString();
     FakeWindow opened;
     Building reopened;
     const auto shown =
         ShowBuilding(opened, reopened, std::get<std::vector<PartitionInput>>(parsed));
     ASSERT_EQ(shown.index(), 0u) << "seed " << seed;
     ASSERT_EQ(opened.List(ListBox::List2), entered.List(ListBox::List2)) << "seed " << seed;
-    ASSERT_EQ(std::get<QByteArray>(BuildingBytes(reopened)), file) << "seed " << seed;
+    ASSERT_EQ(testing::WholeBytes(BuildingBytes(reopened)), file) << "seed " << seed;
   }
 }
 
@@ -101,12 +102,11 @@ TEST(BuildingBytes, RefusesMorePartitionsThanAFileHolds) {
   std::vector<PartitionRecord> records(static_cast<std::size_t>(MaxBuildingPartitions) + 1);
   building.Replace(std::move(records));
   const auto bytes = BuildingBytes(building);
-  ASSERT_TRUE(std::holds_alternative<FileProblem>(bytes));
-  EXPECT_EQ(std::get<FileProblem>(bytes).toStdString(),
+  EXPECT_EQ(testing::ReasonOf(bytes).toStdString(),
             "сградата има 100001 прегради, а един файл може да побере най-много 100000.");
 }
 
-TEST(BuildingBytes, GivenUpWritesNothing) {
+TEST(BuildingBytes, CancelledWritesNothing) {
   Typist typist(7);
   FakeWindow window;
   Building building;
@@ -116,7 +116,8 @@ TEST(BuildingBytes, GivenUpWritesNothing) {
     heard.push_back(written);
     return written < 512;
   });
-  EXPECT_TRUE(std::holds_alternative<GivenUp>(bytes));
+  ASSERT_EQ(bytes.index(), 0u);
+  EXPECT_FALSE(std::get<0>(bytes).has_value());
   EXPECT_EQ(heard, (std::vector<std::size_t>{0, 256, 512}));
 }
 
@@ -137,7 +138,7 @@ TEST(BuildingRoundTrip, TheExampleFileIsWhatTheProgramSaves) {
   Command1_Click(window, layers, building);
   QFile example(QStringLiteral("worked.brevando"));
   ASSERT_TRUE(example.open(QIODevice::ReadOnly));
-  EXPECT_EQ(std::get<QByteArray>(BuildingBytes(building)).toStdString(),
+  EXPECT_EQ(testing::WholeBytes(BuildingBytes(building)).toStdString(),
             example.readAll().toStdString());
 }
 

@@ -159,7 +159,10 @@ class Form1BuildingTest : public QObject {
 
     Click(*form, "Command3");
     QCOMPARE(Lines(*form, "List2"), QStringList());
+    // The emptied list is not what the file holds: the prompt asks before it goes.
+    WarningCloser answers({QMessageBox::Discard});
     PressIn(*form, control, QKeySequence::Open);
+    QCOMPARE(answers.seen.size(), std::size_t{1});
     QCOMPARE(chooser.asked, 2);
     QCOMPARE(Lines(*form, "List2"), WorkedPartitionBlock + BricksBlock);
     QCOMPARE(Caption(*form, "Label9"), QString(" "));

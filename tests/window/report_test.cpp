@@ -12,10 +12,12 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "outcomes.h"
 #include "report.h"
 #include "worked_building.h"
 
 using namespace brevando;
+using brevando::testing::Whole;
 using brevando::testing::WorkedBuilding;
 
 namespace {
@@ -65,7 +67,7 @@ void PdfPrinter(QPrinter& printer, const QString& pdf) {
 bool PrintWorkedPartition(const QString& pdf) {
   QPrinter printer(QPrinter::HighResolution);
   PdfPrinter(printer, pdf);
-  return PrintReport(WorkedBuilding(), printer, nullptr, Day);
+  return Whole(PrintReport(WorkedBuilding(), printer, nullptr, Day));
 }
 
 // The worked partition's table as pdftotext lays it out.
@@ -152,7 +154,7 @@ class ReportTest : public QObject {
     const QString pdf = KeptOr(dir, "hundred.pdf");
     QPrinter printer(QPrinter::HighResolution);
     PdfPrinter(printer, pdf);
-    QVERIFY(PrintReport(WorkedBuilding(100), printer, nullptr, Day));
+    QVERIFY(Whole(PrintReport(WorkedBuilding(100), printer, nullptr, Day)));
     const int pages = PageCount(pdf);
     QVERIFY(pages > 5);
     QStringList all;
@@ -179,7 +181,7 @@ class ReportTest : public QObject {
     QPrinter printer(QPrinter::HighResolution);
     PdfPrinter(printer, pdf);
     printer.setPageMargins(QMarginsF(3.5, 3.5, 3.5, 3.5), QPageLayout::Millimeter);
-    QVERIFY(PrintReport(WorkedBuilding(30), printer, nullptr, Day));
+    QVERIFY(Whole(PrintReport(WorkedBuilding(30), printer, nullptr, Day)));
     const QString boxes = Run("pdftotext", {"-bbox", pdf, "-"});
     const double margin = 15 / 25.4 * 72, width = 595.28, height = 841.89;  // A4, points
     const QRegularExpression word(
@@ -200,7 +202,7 @@ class ReportTest : public QObject {
     const QString pdf = KeptOr(dir, "partition.pdf");
     QPrinter printer(QPrinter::HighResolution);
     PdfPrinter(printer, pdf);
-    QVERIFY(PrintPartition(WorkedBuilding().Partitions()[0], 3, printer, nullptr, Day));
+    QVERIFY(Whole(PrintPartition(WorkedBuilding().Partitions()[0], 3, printer, nullptr, Day)));
 #ifdef Q_OS_WIN
     QSKIP("poppler's tools, which read the report back, run on Linux only");
 #endif
@@ -234,7 +236,7 @@ class ReportTest : public QObject {
       }
     });
     poll.start(20);
-    QVERIFY(!PrintReport(WorkedBuilding(5000), printer, &window, Day));
+    QVERIFY(!Whole(PrintReport(WorkedBuilding(5000), printer, &window, Day)));
     QVERIFY(shown);
     QVERIFY(!QFileInfo::exists(pdf));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
