@@ -337,7 +337,20 @@ class Form1BuildingTest : public QObject {
                             Layers(1, QByteArray(Wool).replace("\"10\"", "\"-10\"")))),
         QString("преграда 2, слой 1: дебелината „-10“ не може да се въведе в полето"));
     Row("a number where a text belongs", SecondBad(Partition("5", R"("22")", Layers(1))),
+        QString("преграда 2: „length“ трябва да е текст"));
+    Row("a missing text",
+        SecondBad(Partition(R"("5")", R"("22")", Layers(1)).replace(R"("length": "5", )", "")),
         QString("преграда 2: липсва текстът „length“"));
+    Row("version 0", QByteArray(good).replace("\"version\": 1", "\"version\": 0"),
+        QString("неправилен номер на версията"));
+    Row("a size of -2.5", SecondBad(Partition(R"("-2.5")", R"("22")", Layers(1))),
+        QString("преграда 2: „-2.5“ не може да се въведе в полето „Дължина“"));
+    Row("cut after a comma", good.left(good.indexOf(',') + 1), QString("файлът е непълен"));
+    Row("empty", QByteArray(), QString("файлът е празен"));
+    Row("a control character", SecondBad(Partition("\"5\\u0007\"", R"("22")", Layers(1))),
+        QString("преграда 2: „5\\u0007“ не може да се въведе"));
+    Row("not JSON on its second line", QByteArray("{\n  \"в\": x}"),
+        QString("файлът не е JSON (ред 2, знак 8"));
     Row("no layer", SecondBad(Partition(R"("5")", R"("22")", Layers(0))),
         QString("преграда 2: няма нито един слой"));
     Row("201 layers", SecondBad(Partition(R"("5")", R"("22")", Layers(201))),
