@@ -5,6 +5,7 @@
 #include "desktop_look.h"
 #include "font_check.h"
 #include "form1.h"
+#include "running_mark.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
     brevando::NameApplication(application);
     return brevando::AnswerWithoutWindow(command, application);
   }
+  brevando::MarkAsRunning();
   QApplication application(argc, argv);
   brevando::SetUpApplication(application);
   brevando::Form1 form;

@@ -48,7 +48,8 @@ void PrintToPdf(benchmark::State& state, const Building& building, const QString
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    benchmark::DoNotOptimize(PrintReport(building, printer, nullptr));
+    benchmark::DoNotOptimize(
+        PrintReport(building, QStringLiteral("bench.brevando"), printer, nullptr));
   }
 }
 

@@ -32,6 +32,7 @@ const QString PartitionsKey = QStringLiteral("partitions");
 const QString LayersKey = QStringLiteral("layers");
 const QString MaterialKey = QStringLiteral("material");
 const QString ThicknessKey = QStringLiteral("thickness");
+const QString NameKey = QStringLiteral("name");
 
 // A partition's fields: the key in the file, the field's name as the window shows it, its rule.
 struct FieldKey {
@@ -125,6 +126,17 @@ Outcome<PartitionInput> ReadPartition(const QJsonValue& value, qsizetype index) 
     }
     partition.texts.*field.text = std::move(typed);
   }
+  const QJsonValue name = object.value(NameKey);
+  if (!name.isUndefined()) {
+    if (!name.isString()) {
+      return Problem(place + QStringLiteral(": ") + Quoted(NameKey) +
+                     QStringLiteral(" трябва да е текст."));
+    }
+    partition.name = name.toString().toStdU16String();
+    if (static_cast<std::size_t>(name.toString().toUcs4().size()) > MaxNameLength) {
+      return Problem(place + QStringLiteral(": името е по-дълго от %1 знака.").arg(MaxNameLength));
+    }
+  }
   const QJsonValue layers = object.value(LayersKey);
   if (!layers.isArray()) {
     return Problem(place + QStringLiteral(": липсва списъкът ") + Quoted(LayersKey) +
@@ -159,8 +171,8 @@ QString Position(const QByteArray& bytes, qsizetype offset) {
 }
 
 Fault JsonProblem(const QJsonParseError& error, const QByteArray& bytes) {
-  const Fault incomplete = Problem(
-      QStringLiteral("файлът е непълен: свършва, преди сградата да е описана цялата."));
+  const Fault incomplete =
+      Problem(QStringLiteral("файлът е непълен: свършва, преди сградата да е описана цялата."));
   switch (error.error) {
     case QJsonParseError::UnterminatedObject:
     case QJsonParseError::UnterminatedArray:
@@ -231,7 +243,8 @@ Fault FaultText(const BuildingFault& fault) {
   const auto layer = static_cast<qsizetype>(fault.layer);
   switch (fault.what) {
     case BuildingFault::What::UnknownMaterial:
-      return Problem(LayerPlace(partition, layer) + QStringLiteral(": материалът не е от каталога."));
+      return Problem(LayerPlace(partition, layer) +
+                     QStringLiteral(": материалът не е от каталога."));
     case BuildingFault::What::ZeroThickness:
       return Problem(LayerPlace(partition, layer) + QStringLiteral(": дебелината е нула."));
     case BuildingFault::What::Partition:
@@ -262,6 +275,7 @@ Outcome<std::optional<QByteArray>> BuildingBytes(
             .arg(MaxBuildingPartitions));
   }
   QJsonArray partitions;
+  bool named = false;
   for (std::size_t p = 0; p < records.size(); ++p) {
     if (keep_going && p % ProgressStep == 0 && !keep_going(p)) return std::nullopt;
     const PartitionRecord& record = records[p];
@@ -279,11 +293,16 @@ Outcome<std::optional<QByteArray>> BuildingBytes(
                                 {ThicknessKey, ToQString(layer->thickness)}});
     }
     partition.insert(LayersKey, layers);
+    if (!record.name.empty()) {
+      partition.insert(NameKey, ToQString(record.name));
+      named = true;
+    }
     partitions.append(partition);
   }
-  const QJsonDocument document(QJsonObject{{FormatKey, QLatin1String(BuildingFormat)},
-                                           {VersionKey, BuildingVersion},
-                                           {PartitionsKey, partitions}});
+  const QJsonDocument document(
+      QJsonObject{{FormatKey, QLatin1String(BuildingFormat)},
+                  {VersionKey, named ? BuildingVersion : UnnamedBuildingVersion},
+                  {PartitionsKey, partitions}});
   partitions = QJsonArray();
   QByteArray bytes = document.toJson(QJsonDocument::Indented);
   // A building that opened always saves: the compact form is half as large.
@@ -305,8 +324,7 @@ namespace {
 Outcome<qint64> OpenChecked(QFile& file, const QString& path) {
   errno = 0;
 #ifdef Q_OS_UNIX
-  const int handle =
-      ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (handle < 0) return Problem(FileSystemReason(errno));
   if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(handle);

@@ -15,7 +15,10 @@
 namespace brevando {
 
 inline constexpr char BuildingFormat[] = "brevando-building";
-inline constexpr int BuildingVersion = 1;
+// A building whose partitions have no names is saved as version 1, which every Brevando reads; one
+// with names is version 2, which a Brevando without names refuses as newer.
+inline constexpr int BuildingVersion = 2;
+inline constexpr int UnnamedBuildingVersion = 1;
 // The one limit of a file's size, for what is read and what is written alike.
 inline constexpr qint64 MaxBuildingFileBytes = 64 * 1024 * 1024;
 inline constexpr qsizetype MaxBuildingPartitions = 100'000;

@@ -1,20 +1,26 @@
 #include "partition_details.h"
 
+#include <QClipboard>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <utility>
+#include <vector>
 
+#include "qt_text.h"
 #include "report.h"
 #include "section_picture.h"
 
@@ -48,6 +54,36 @@ void PlaceBeside(QWidget& window, const QWidget& main_window) {
   window.move(at);
 }
 
+// The figures' columns as wide as their headings or their widest figure, measured on the texts of
+// the most characters only: the figures' digits are of one width.
+void FitFigureColumns(QTableWidget& table, const PartitionSheet& sheet) {
+  const QFontMetrics metrics = table.fontMetrics();
+  const QStringList columns = SectionColumns();
+  std::vector<qsizetype> longest(static_cast<std::size_t>(columns.size()), 0);
+  for (const SectionRow& row : sheet.rows) {
+    const QStringList cells = SectionCells(row);
+    for (qsizetype column = 1; column < columns.size(); ++column) {
+      qsizetype& most = longest[static_cast<std::size_t>(column)];
+      most = std::max(most, cells[column].size());
+    }
+  }
+  std::vector<int> widths;
+  for (const QString& heading : columns) widths.push_back(metrics.horizontalAdvance(heading));
+  for (const SectionRow& row : sheet.rows) {
+    const QStringList cells = SectionCells(row);
+    for (qsizetype column = 1; column < columns.size(); ++column) {
+      const auto at = static_cast<std::size_t>(column);
+      if (cells[column].size() == longest[at]) {
+        widths[at] = std::max(widths[at], metrics.horizontalAdvance(cells[column]));
+      }
+    }
+  }
+  for (qsizetype column = 1; column < columns.size(); ++column) {
+    table.setColumnWidth(static_cast<int>(column),
+                         widths[static_cast<std::size_t>(column)] + metrics.height());
+  }
+}
+
 }  // namespace
 
 void FillSectionTable(QTableWidget& table, const PartitionSheet& sheet) {
@@ -57,10 +93,9 @@ void FillSectionTable(QTableWidget& table, const PartitionSheet& sheet) {
   table.setRowCount(static_cast<int>(sheet.rows.size()));
   int row = 0;
   for (const SectionRow& section_row : sheet.rows) {
-    const QString* texts[] = {&section_row.place, &section_row.thickness, &section_row.conductivity,
-                              &section_row.resistance, &section_row.temperature};
+    const QStringList texts = SectionCells(section_row);
     for (int column = 0; column < 5; ++column) {
-      auto* item = new QTableWidgetItem(*texts[column]);
+      auto* item = new QTableWidgetItem(texts[column]);
       if (column > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       table.setItem(row, column, item);
     }
@@ -68,21 +103,50 @@ void FillSectionTable(QTableWidget& table, const PartitionSheet& sheet) {
   }
 }
 
+QString SectionTableText(const PartitionSheet& sheet) {
+  QString text = SectionColumns().join(QLatin1Char('\t')) + QLatin1Char('\n');
+  for (const SectionRow& row : sheet.rows) {
+    text += SectionCells(row).join(QLatin1Char('\t')) + QLatin1Char('\n');
+  }
+  return text;
+}
+
 PartitionDetails::PartitionDetails(PartitionRecord partition, int number, QWidget* main_window)
-    : QWidget(main_window, Qt::Window),
+    : QDialog(main_window, Qt::Window),
       partition_(std::move(partition)),
       number_(number),
       sheet_(MakeSheet(partition_)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("PartitionDetails"));
-  SetNumber(number);
   if (main_window) setWindowIcon(main_window->windowIcon());
 
-  auto* layout = new QVBoxLayout(this);
+  auto* window_layout = new QVBoxLayout(this);
+  auto* scroll = new QScrollArea;
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setFocusPolicy(Qt::NoFocus);  // Tab goes through its fields and the table
+  auto* content = new QWidget;
+  auto* layout = new QVBoxLayout(content);
+  layout->setContentsMargins(0, 0, 0, 0);
+
+  auto* naming = new QHBoxLayout;
+  auto* name_caption = new QLabel(QStringLiteral("&Наименование:"));
+  name_field_ = new QLineEdit(ToQString(partition_.name));
+  name_field_->setObjectName(QStringLiteral("PartitionName"));
+  name_field_->setMaxLength(static_cast<int>(MaxNameLength));
+  name_caption->setBuddy(name_field_);
+  connect(name_field_, &QLineEdit::editingFinished, this, [this] {
+    if (name_field_->text() != ToQString(partition_.name)) emit Named(name_field_->text());
+  });
+  naming->addWidget(name_caption);
+  naming->addWidget(name_field_, 1);
+  layout->addLayout(naming);
+
   auto* inputs = new QGridLayout;
   AddPair(*inputs, 0, 0, QStringLiteral("Дължина:"), sheet_.length);
   AddPair(*inputs, 1, 0, QStringLiteral("Височина/Ширина:"), sheet_.height);
-  AddPair(*inputs, 2, 0, QStringLiteral("Площ A:"), sheet_.area);
+  AddPair(*inputs, 2, 0, QStringLiteral("Площ A:"), sheet_.area)
+      ->setObjectName(QStringLiteral("Area"));
   AddPair(*inputs, 0, 1, QStringLiteral("Вътре θi:"), sheet_.inside);
   AddPair(*inputs, 1, 1, QStringLiteral("Вън θe:"), sheet_.outside);
   AddPair(*inputs, 2, 1, QStringLiteral("ΔT:"), sheet_.difference);
@@ -95,6 +159,7 @@ PartitionDetails::PartitionDetails(PartitionRecord partition, int number, QWidge
   layout->addWidget(order);
 
   auto* splitter = new QSplitter(Qt::Vertical);
+  splitter->setChildrenCollapsible(false);
   auto* picture = new SectionPicture(sheet_, splitter);
   picture->setObjectName(QStringLiteral("SectionPicture"));
   table_ = new QTableWidget(splitter);
@@ -102,19 +167,14 @@ PartitionDetails::PartitionDetails(PartitionRecord partition, int number, QWidge
   table_->setAccessibleName(QStringLiteral("Слоеве, съпротивления и температури"));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setTabKeyNavigation(false);
   table_->verticalHeader()->hide();
   FillSectionTable(*table_, sheet_);
-  // The figures' columns as wide as their headings or a figure of seven characters; measuring
-  // every cell of a long partition would cost more than the rest of the window.
-  const QFontMetrics metrics = table_->fontMetrics();
-  const QStringList columns = SectionColumns();
-  for (int column = 1; column < table_->columnCount(); ++column) {
-    table_->setColumnWidth(column, std::max(metrics.horizontalAdvance(columns[column]),
-                                            metrics.horizontalAdvance(QStringLiteral("-0000.00"))) +
-                                       metrics.height());
-  }
+  FitFigureColumns(*table_, sheet_);
   table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-  table_->verticalHeader()->setDefaultSectionSize(metrics.height() * 3 / 2);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() * 3 / 2);
+  auto* copy = new QShortcut(QKeySequence::Copy, table_, nullptr, nullptr, Qt::WidgetShortcut);
+  connect(copy, &QShortcut::activated, this, &PartitionDetails::CopyTable);
   splitter->addWidget(picture);
   splitter->addWidget(table_);
   layout->addWidget(splitter, 1);
@@ -130,6 +190,8 @@ PartitionDetails::PartitionDetails(PartitionRecord partition, int number, QWidge
       ->setObjectName(QStringLiteral("Loss"));
   figures->setColumnStretch(4, 1);
   layout->addLayout(figures);
+  scroll->setWidget(content);
+  window_layout->addWidget(scroll, 1);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
@@ -137,19 +199,37 @@ PartitionDetails::PartitionDetails(PartitionRecord partition, int number, QWidge
   print->setObjectName(QStringLiteral("PrintPartition"));
   connect(print, &QPushButton::clicked, this, &PartitionDetails::Print);
   auto* close_button = new QPushButton(QStringLiteral("Затвори"));
+  close_button->setObjectName(QStringLiteral("CloseDetails"));
   connect(close_button, &QPushButton::clicked, this, &QWidget::close);
+  // Enter in the name field names the partition; it presses no button.
+  for (QPushButton* button : {print, close_button}) button->setAutoDefault(false);
   buttons->addWidget(print);
   buttons->addWidget(close_button);
-  layout->addLayout(buttons);
+  window_layout->addLayout(buttons);
 
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
+  SetNumber(number);
   if (main_window) PlaceBeside(*this, *main_window);
 }
 
 void PartitionDetails::SetNumber(int number) {
   number_ = number;
-  setWindowTitle(QStringLiteral("Преграда %1 — подробно").arg(number));
+  ShowTitle();
+}
+
+void PartitionDetails::SetName(const std::u16string& name) {
+  partition_.name = name;
+  name_field_->setText(ToQString(name));
+  ShowTitle();
+}
+
+void PartitionDetails::ShowTitle() {
+  setWindowTitle(PartitionTitle(number_, partition_.name) + QStringLiteral(" — подробно"));
+}
+
+void PartitionDetails::CopyTable() const {
+  QGuiApplication::clipboard()->setText(SectionTableText(sheet_));
 }
 
 void PartitionDetails::Print() {
@@ -166,6 +246,12 @@ PartitionDetails& PartitionDetailsWindows::Show(const Building& building, std::s
   if (!window) {
     window = new PartitionDetails(building.Partitions()[partition], static_cast<int>(partition) + 1,
                                   &main_window_);
+    PartitionDetails* shown = window;
+    QObject::connect(shown, &PartitionDetails::Named, shown, [this, shown](const QString& name) {
+      const auto at = std::find(windows_.begin(), windows_.end(), shown);
+      if (named_ && at != windows_.end())
+        named_(static_cast<std::size_t>(at - windows_.begin()), name);
+    });
   }
   window->show();
   window->raise();
@@ -192,6 +278,10 @@ void PartitionDetailsWindows::CloseAll() {
     if (window) window->close();
   }
   windows_.clear();
+}
+
+void PartitionDetailsWindows::Rename(std::size_t partition, const std::u16string& name) {
+  if (PartitionDetails* window = Window(partition)) window->SetName(name);
 }
 
 PartitionDetails* PartitionDetailsWindows::Window(std::size_t partition) const {

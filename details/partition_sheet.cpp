@@ -11,35 +11,38 @@
 namespace brevando {
 namespace {
 
-constexpr int Significant = 3;
-
-// The model's own text of a size, as the results list shows it: "5", "2.5", "0.25".
-QString SizeText(double metres) {
-  return ToQString(LeadingZeroText(metres));
-}
-
 QString WithUnit(const QString& number, const char* unit) {
   return number + QLatin1Char(' ') + QString::fromUtf8(unit);
 }
 
-}  // namespace
-
-QString SignificantText(double value) {
-  if (value == 0 || !std::isfinite(value)) return QString::number(value, 'f', Significant - 1);
-  // Rounded first, so that 9.996 counts its digits as the 10.0 it becomes.
-  const double rounded = QString::number(value, 'e', Significant - 1).toDouble();
-  const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(rounded))));
-  return QString::number(rounded, 'f', std::max(0, Significant - 1 - exponent));
+// A field as the user typed it; an emptied one reads as 0, and says so.
+QString TypedText(const std::u16string& typed) {
+  const QString text = ToQString(typed).trimmed();
+  return text.isEmpty() ? QStringLiteral("0") : text;
 }
 
-QString TemperatureText(double value) {
-  QString text = QString::number(value, 'f', 1);
-  if (text == QLatin1String("-0.0")) text.remove(0, 1);
-  return text;
+QString Temperature(double value) {
+  return FigureText(Quantity::Temperature, value);
+}
+
+}  // namespace
+
+QString FigureText(Quantity quantity, double value) {
+  return ToQString(QuantityText(quantity, value));
+}
+
+QString PartitionTitle(int number, const std::u16string& name) {
+  QString title = QStringLiteral("Преграда %1").arg(number);
+  if (!name.empty()) title += QStringLiteral(" — ") + ToQString(name);
+  return title;
+}
+
+QStringList SectionCells(const SectionRow& row) {
+  return {row.place, row.thickness, row.conductivity, row.resistance, row.temperature};
 }
 
 QStringList SectionColumns() {
-  return {QString(), "d (m)", "λ (W/m.K)", "R (m²K/W)", "θ (°C)"};
+  return {"Място / слой", "d (m)", "λ (W/m.K)", "R (m²K/W)", "θ (°C)"};
 }
 
 PartitionSheet MakeSheet(const PartitionRecord& partition) {
@@ -49,22 +52,21 @@ PartitionSheet MakeSheet(const PartitionRecord& partition) {
   const SectionTemperatures section = CalculateTemperatures(figures, inside);
 
   PartitionSheet sheet;
-  sheet.length = WithUnit(SizeText(ParseNumber(partition.texts.length)), "m");
-  sheet.height = WithUnit(SizeText(ParseNumber(partition.texts.height)), "m");
-  sheet.area = WithUnit(SignificantText(figures.A), "m²");
-  sheet.inside = WithUnit(TemperatureText(inside), "°C");
-  sheet.outside = WithUnit(TemperatureText(outside), "°C");
-  sheet.difference = WithUnit(TemperatureText(figures.temperature_difference), "K");
-  sheet.layer_resistance = SignificantText(figures.total_resistance);
-  sheet.total_resistance = SignificantText((OutsideSurfaceResistance + figures.total_resistance) +
-                                           InsideSurfaceResistance);
-  sheet.U = SignificantText(figures.U);
-  sheet.heat_flux = SignificantText(section.heat_flux);
+  sheet.length = WithUnit(TypedText(partition.texts.length), "m");
+  sheet.height = WithUnit(TypedText(partition.texts.height), "m");
+  sheet.area = WithUnit(FigureText(Quantity::Area, figures.A), "m²");
+  sheet.inside = WithUnit(TypedText(partition.texts.inside), "°C");
+  sheet.outside = WithUnit(TypedText(partition.texts.outside), "°C");
+  sheet.difference = WithUnit(Temperature(figures.temperature_difference), "K");
+  sheet.layer_resistance = FigureText(Quantity::Resistance, figures.total_resistance);
+  sheet.total_resistance = FigureText(Quantity::Resistance, TotalResistance(figures));
+  sheet.U = FigureText(Quantity::Transmittance, figures.U);
+  sheet.heat_flux = FigureText(Quantity::HeatFlux, section.heat_flux);
   sheet.loss = ToQString(TrimmedNumberText(std::floor(figures.Q)));
-  sheet.inside_surface = TemperatureText(section.boundaries.front());
+  sheet.inside_surface = Temperature(section.boundaries.front());
 
   const std::size_t count = figures.layers.size();
-  sheet.rows.reserve(2 * count + 5);
+  sheet.rows.reserve(static_cast<std::size_t>(BlockLineCount(count)));
   sheet.bands.reserve(count);
   sheet.temperatures.reserve(count + 3);
   sheet.temperatures.push_back(inside);
@@ -72,18 +74,19 @@ PartitionSheet MakeSheet(const PartitionRecord& partition) {
                             section.boundaries.end());
   sheet.temperatures.push_back(outside);
 
-  sheet.rows.push_back({"Въздух вътре", {}, {}, {}, TemperatureText(inside)});
-  sheet.rows.push_back({"Rsi = 1/αi", {}, {}, SignificantText(InsideSurfaceResistance), {}});
+  sheet.rows.push_back({"Въздух вътре", {}, {}, {}, Temperature(inside)});
+  sheet.rows.push_back(
+      {"Rsi = 1/αi", {}, {}, FigureText(Quantity::Resistance, InsideSurfaceResistance), {}});
   sheet.rows.push_back({"Вътрешна повърхност", {}, {}, {}, sheet.inside_surface});
   for (std::size_t i = 0; i < count; ++i) {
     const LayerLineParts parts = SplitLayerLine(partition.layer_lines[i]);
     const LayerFigures& layer = figures.layers[i];
     const QString name = ToQString(parts.name);
-    const QString thickness = SizeText(layer.D);
+    const QString thickness = FigureText(Quantity::Thickness, layer.D);
     sheet.rows.push_back({QString::number(i + 1) + QStringLiteral(". ") + name,
                           thickness,
                           ToQString(parts.conductivity).trimmed(),
-                          SignificantText(layer.R),
+                          FigureText(Quantity::Resistance, layer.R),
                           {}});
     sheet.bands.push_back({name, WithUnit(thickness, "m"), layer.D});
     if (i + 1 < count) {
@@ -91,13 +94,13 @@ PartitionSheet MakeSheet(const PartitionRecord& partition) {
                             {},
                             {},
                             {},
-                            TemperatureText(section.boundaries[i + 1])});
+                            Temperature(section.boundaries[i + 1])});
     }
   }
+  sheet.rows.push_back({"Външна повърхност", {}, {}, {}, Temperature(section.boundaries.back())});
   sheet.rows.push_back(
-      {"Външна повърхност", {}, {}, {}, TemperatureText(section.boundaries.back())});
-  sheet.rows.push_back({"Rse = 1/αe", {}, {}, SignificantText(OutsideSurfaceResistance), {}});
-  sheet.rows.push_back({"Въздух вън", {}, {}, {}, TemperatureText(outside)});
+      {"Rse = 1/αe", {}, {}, FigureText(Quantity::Resistance, OutsideSurfaceResistance), {}});
+  sheet.rows.push_back({"Въздух вън", {}, {}, {}, Temperature(outside)});
   return sheet;
 }
 

@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "building.h"
+#include "quantity_text.h"
 
 namespace brevando {
 
-// Figures rounded for reading, with a decimal point whatever the locale: 3 significant digits
-// ("0.240", "0.0417", "4.16", "1230"), and temperatures to 0.1 degree ("21.0", "-11.7").
-QString SignificantText(double value);
-QString TemperatureText(double value);
+// The figure in the form of its quantity (quantity_text.h), as a QString.
+QString FigureText(Quantity quantity, double value);
 
 // One row of a partition's table, from inside to outside: the air, a surface, a layer or a
 // boundary between two layers. Empty texts where the row has no such figure.
@@ -30,10 +29,14 @@ struct SectionBand {
   double metres = 0;
 };
 
+// "Преграда 3", or "Преграда 3 — Северна стена" for a named one.
+QString PartitionTitle(int number, const std::u16string& name);
+
 // What the details window, its picture and the printed report show of one partition: the texts
 // already made, and the figures the picture places by.
 struct PartitionSheet {
-  QString length, height, area, inside, outside, difference;  // with their units
+  QString length, height, inside, outside;  // as typed, with their units
+  QString area, difference;                 // with their units
   std::vector<SectionRow> rows;
   QString layer_resistance;  // ΣR
   QString total_resistance;  // Rsi + ΣR + Rse
@@ -46,6 +49,9 @@ struct PartitionSheet {
 };
 
 PartitionSheet MakeSheet(const PartitionRecord& partition);
+
+// The row's texts in the order of the table's columns.
+QStringList SectionCells(const SectionRow& row);
 
 // The table's column headings, as the window and the report show them.
 QStringList SectionColumns();

@@ -8,14 +8,18 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "losses_sum.h"
+#include "number_text.h"
 #include "partition_sheet.h"
 #include "qt_text.h"
 #include "replacing_file.h"
 #include "section_picture.h"
+#include "surface_resistances.h"
 #include "work_progress.h"
 
 namespace brevando {
@@ -54,204 +58,331 @@ struct Part {
   int number;
 };
 
-// Lays the report out from the top of each page down and, given a painter, draws it. A first run
-// without one counts the pages, which the second writes in each page's foot.
-class ReportWriter {
- public:
-  ReportWriter(QPagedPaintDevice& printer, QPainter* painter, int page_count,
-               WorkProgress* progress)
-      : printer_(printer),
-        painter_(painter),
-        page_count_(page_count),
-        progress_(progress),
-        body_(ReportFont(9)),
-        bold_(ReportFont(9, true)),
-        title_(ReportFont(14, true)) {
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.logicalDpiX());
-    width_ = page.width();
-    line_ = QFontMetricsF(body_, &printer).height() * 1.3;
-    bottom_ = page.height() - 2 * line_;  // the foot below
-    columns_ = {0, 0.46, 0.58, 0.72, 0.86, 1.0};
-  }
-
-  int Pages() const { return page_; }
-  bool Cancelled() const { return cancelled_; }
-
-  void Title(QDate date, std::size_t partitions) {
-    Room(line_ * 6);
-    if (painter_) {
-      painter_->setFont(title_);
-      Text(QRectF(0, top_, width_, line_ * 1.6), Qt::AlignLeft | Qt::AlignVCenter,
-           QStringLiteral("Brevando — топлинни загуби през преградите"));
-      painter_->setFont(body_);
-      Text(Line(1.6), Qt::AlignLeft | Qt::AlignVCenter,
-           QStringLiteral("Дата: %1    Прегради: %2")
-               .arg(date.toString(Qt::ISODate))
-               .arg(partitions));
-      Text(Line(2.6), Qt::AlignLeft | Qt::AlignVCenter,
-           QStringLiteral("Слоевете на всяка преграда са в реда на въвеждане, отвътре навън."));
-      Text(Line(3.6), Qt::AlignLeft | Qt::AlignVCenter,
-           QStringLiteral("Повърхностни съпротивления: Rsi = 1/αi = 0.125 m²K/W вътре, "
-                          "Rse = 1/αe = 0.0417 m²K/W вън."));
-    }
-    top_ += line_ * 5.2;
-  }
-
-  // The partition's heading, inputs and table, kept with its first row, the rows one by one, the
-  // figures and, when asked, the picture.
-  void Partition(const Part& part, bool picture) {
-    if (cancelled_) return;
-    const std::size_t layers = part.partition->layer_lines.size();
-    std::optional<PartitionSheet> sheet;
-    if (painter_) sheet = MakeSheet(*part.partition);
-    Room(line_ * 4);
-    if (painter_) {
-      painter_->setFont(bold_);
-      Text(Line(0), Qt::AlignLeft | Qt::AlignVCenter,
-           QStringLiteral("Преграда %1").arg(part.number));
-      painter_->setFont(body_);
-      Text(Line(1), Qt::AlignLeft | Qt::AlignVCenter,
-           QStringLiteral("Дължина %1, височина/ширина %2, A = %3; вътре %4, вън %5, ΔT = %6")
-               .arg(sheet->length, sheet->height, sheet->area, sheet->inside, sheet->outside,
-                    sheet->difference));
-    }
-    top_ += 2 * line_;
-    table_ = true;
-    TableHeader();
-    const std::size_t rows = 2 * layers + 5;
-    for (std::size_t row = 0; row < rows; ++row) {
-      Room(line_);
-      if (painter_) Row(sheet->rows[row]);
-      top_ += line_;
-    }
-    table_ = false;
-    Room(line_ * 1.6);
-    if (painter_) {
-      Text(Line(0.2), Qt::AlignLeft | Qt::AlignVCenter,
-           QStringLiteral("ΣR = %1, Rобщо = %2 m²K/W;  U = %3 W/m²K;  q = %4 W/m²;  Загуби: %5 W")
-               .arg(sheet->layer_resistance, sheet->total_resistance, sheet->U, sheet->heat_flux,
-                    sheet->loss));
-    }
-    top_ += line_ * 1.8;
-    if (picture) {
-      const double height = std::min(width_ * 0.45, bottom_ * 0.5);
-      Room(height);
-      if (painter_) {
-        painter_->setFont(body_);
-        DrawSection(*painter_, QRectF(0, top_, width_, height), *sheet, PrintColours());
-      }
-      top_ += height + line_;
-    }
-  }
-
-  void Total(const std::optional<std::u16string>& total) {
-    Room(line_ * 2);
-    if (painter_) {
-      painter_->setFont(bold_);
-      Text(Line(0.5), Qt::AlignLeft | Qt::AlignVCenter,
-           QStringLiteral("Общо загуби на мощност: ") +
-               (total ? ToQString(*total) : QStringLiteral("извън обхвата на числата")));
-    }
-    top_ += line_ * 2;
-  }
-
-  void Finish() { Foot(); }
-
- private:
-  QRectF Line(double at) const { return QRectF(0, top_ + at * line_, width_, line_); }
-
-  void Text(const QRectF& box, Qt::Alignment alignment, const QString& text) {
-    const QFontMetricsF metrics(painter_->font(), painter_->device());
-    painter_->drawText(box, alignment | Qt::TextSingleLine,
-                       metrics.elidedText(text, Qt::ElideRight, box.width()));
-  }
-
-  void TableHeader() {
-    Room(line_ * 2);  // with its first row
-    if (painter_) {
-      painter_->setFont(bold_);
-      const QStringList columns = SectionColumns();
-      Cells({QStringLiteral("Място / слой"), columns[1], columns[2], columns[3], columns[4]});
-      painter_->setFont(body_);
-      painter_->setPen(QPen(Qt::black, 0));
-      painter_->drawLine(QPointF(0, top_ + line_), QPointF(width_, top_ + line_));
-    }
-    top_ += line_;
-  }
-
-  void Row(const SectionRow& row) {
-    Cells({row.place, row.thickness, row.conductivity, row.resistance, row.temperature});
-  }
-
-  void Cells(const std::array<QString, 5>& cells) {
-    for (std::size_t column = 0; column < cells.size(); ++column) {
-      const double left = columns_[column] * width_;
-      const double right = columns_[column + 1] * width_ - line_ * 0.4;
-      Text(QRectF(left, top_, right - left, line_),
-           (column ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, cells[column]);
-    }
-  }
-
-  // A new page when the next height would not fit on this one; a table goes on under its header.
-  void Room(double height) {
-    if (top_ == 0 || top_ + height <= bottom_) return;
-    Foot();
-    ++page_;
-    top_ = 0;
-    if (painter_) {
-      printer_.newPage();
-      if (progress_) cancelled_ = !progress_->KeepGoing(static_cast<std::size_t>(page_ - 1));
-    }
-    if (table_) TableHeader();
-  }
-
-  void Foot() {
-    if (!painter_) return;
-    painter_->setFont(body_);
-    Text(QRectF(0, bottom_ + line_, width_, line_), Qt::AlignHCenter | Qt::AlignVCenter,
-         QStringLiteral("Страница %1 от %2").arg(page_).arg(page_count_));
-  }
-
-  QPagedPaintDevice& printer_;
-  QPainter* painter_;
-  int page_count_;
-  WorkProgress* progress_;
-  QFont body_, bold_, title_;
-  double width_ = 0, line_ = 0, bottom_ = 0, top_ = 0;
-  std::array<double, 6> columns_{};
-  int page_ = 1;
-  bool table_ = false;
-  bool cancelled_ = false;
+// What the first page says of the building; a partition's own report has none of it.
+struct Heading {
+  QString file_name;
+  std::optional<std::u16string> total;  // as "Сумирай всичко" gives it
+  std::vector<std::optional<double>> shares;
 };
 
-void Lay(ReportWriter& writer, std::span<const Part> parts, bool pictures, QDate date,
-         const std::optional<std::optional<std::u16string>>& total) {
-  writer.Title(date, parts.size());
-  for (const Part& part : parts) {
-    writer.Partition(part, pictures);
-    if (writer.Cancelled()) return;
-  }
-  if (total) writer.Total(*total);
-  writer.Finish();
+// "18.12.2026 г.", whatever the locale.
+QString BulgarianDate(QDate date) {
+  return date.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" г.");
 }
 
-using Total = std::optional<std::optional<std::u16string>>;
+// The columns of a table, as shares of the page's width from the left.
+using Columns = std::vector<double>;
+const Columns SectionTableColumns = {0, 0.46, 0.58, 0.72, 0.86, 1.0};
+const Columns SummaryColumns = {0, 0.05, 0.30, 0.45, 0.56, 0.65, 0.77, 0.89, 1.0};
+
+QStringList SummaryHeadings() {
+  return {"№", "Наименование", "L × H (m)", "A (m²)", "Слоеве", "U (W/m²K)", "Q (W)", "Дял (%)"};
+}
+
+QStringList SummaryCells(const Part& part, const std::optional<double>& share) {
+  const PartitionRecord& partition = *part.partition;
+  const auto typed = [](const std::u16string& text) {
+    const QString trimmed = ToQString(text).trimmed();
+    return trimmed.isEmpty() ? QStringLiteral("0") : trimmed;
+  };
+  return {QString::number(part.number),
+          ToQString(partition.name),
+          typed(partition.texts.length) + QStringLiteral(" × ") + typed(partition.texts.height),
+          FigureText(Quantity::Area, partition.figures.A),
+          QString::number(partition.layer_lines.size()),
+          FigureText(Quantity::Transmittance, partition.figures.U),
+          ToQString(TrimmedNumberText(std::floor(partition.figures.Q))),
+          share ? FigureText(Quantity::Share, *share) : QStringLiteral("—")};
+}
+
+QString SurfaceResistancesText() {
+  return QStringLiteral(
+             "Повърхностни съпротивления: Rsi = 1/αi = %1 m²K/W вътре, "
+             "Rse = 1/αe = %2 m²K/W вън.")
+      .arg(FigureText(Quantity::Resistance, InsideSurfaceResistance),
+           FigureText(Quantity::Resistance, OutsideSurfaceResistance));
+}
+
+QString InputsText(const PartitionSheet& sheet) {
+  return QStringLiteral("Дължина %1, височина/ширина %2, A = %3; вътре %4, вън %5, ΔT = %6")
+      .arg(sheet.length, sheet.height, sheet.area, sheet.inside, sheet.outside, sheet.difference);
+}
+
+QString FiguresText(const PartitionSheet& sheet) {
+  return QStringLiteral("ΣR = %1, Rобщо = %2 m²K/W;  U = %3 W/m²K;  q = %4 W/m²;  Загуби: %5 W")
+      .arg(sheet.layer_resistance, sheet.total_resistance, sheet.U, sheet.heat_flux, sheet.loss);
+}
+
+// One piece of the report as it is placed: a line of text, a table's heading or row, a picture.
+// Pieces that must stay on one page with the next say so; a table's heading comes again at the top
+// of each page the table goes on to.
+struct Piece {
+  enum class Kind { Title, Line, BoldLine, TableHeading, TableRow, Picture, Gap };
+  Kind kind;
+  double height;
+  QString text;                                // of a line
+  QStringList cells;                           // of a table's heading or row
+  const Columns* columns = nullptr;            // of a table's heading or row
+  const PartitionRecord* partition = nullptr;  // of a picture
+  int keep_with = 0;   // how many pieces after this one stay on its page, when they fit on one
+  int keep_least = 1;  // how many of them stay with it when they do not
+  int table = -1;      // the heading of the table a row belongs to
+};
+
+// Measures the report's pieces with the printer's fonts, places them on pages, and draws them.
+class ReportLayout {
+ public:
+  explicit ReportLayout(QPrinter& printer)
+      : printer_(printer),
+        body_(ReportFont(9)),
+        bold_(ReportFont(9, true)),
+        title_(ReportFont(14, true)),
+        body_metrics_(body_, &printer),
+        bold_metrics_(bold_, &printer) {
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    width_ = page.width();
+    line_ = body_metrics_.height() * 1.3;
+    bottom_ = page.height() - 2 * line_;  // the foot below
+  }
+
+  void Title(const QString& text) { Add({Piece::Kind::Title, line_ * 1.6, text, {}}); }
+  void Line(const QString& text, bool bold = false) {
+    Add({bold ? Piece::Kind::BoldLine : Piece::Kind::Line, TextHeight(text, bold), text, {}});
+  }
+  void Gap(double lines) { Add({Piece::Kind::Gap, line_ * lines, {}, {}}); }
+  void TableHeading(const QStringList& cells, const Columns& columns) {
+    table_ = static_cast<int>(pieces_.size());
+    Piece piece{Piece::Kind::TableHeading, RowHeight(cells, columns, true), {}, cells};
+    piece.columns = &columns;
+    Add(std::move(piece));
+  }
+  void TableRow(const QStringList& cells, const Columns& columns) {
+    Piece piece{Piece::Kind::TableRow, RowHeight(cells, columns, false), {}, cells};
+    piece.columns = &columns;
+    piece.table = table_;
+    Add(std::move(piece));
+  }
+  void Picture(const PartitionRecord& partition) {
+    Piece piece{Piece::Kind::Picture, std::min(width_ * 0.45, bottom_ * 0.5) + line_, {}, {}};
+    piece.partition = &partition;
+    Add(std::move(piece));
+  }
+  // The last pieces added, from the one count back, stay together.
+  void KeepLast(int count) {
+    const std::size_t first = pieces_.size() - static_cast<std::size_t>(count);
+    pieces_[first].keep_with = std::max(pieces_[first].keep_with, count - 1);
+  }
+  std::size_t Size() const { return pieces_.size(); }
+  void KeepFrom(std::size_t first, int least) {
+    pieces_[first].keep_with = static_cast<int>(pieces_.size() - first - 1);
+    pieces_[first].keep_least = std::min(least, pieces_[first].keep_with);
+  }
+
+  // The page of each piece and its top on it; gives the number of pages.
+  int Paginate() {
+    tops_.assign(pieces_.size(), 0);
+    pages_.assign(pieces_.size(), 1);
+    int page = 1;
+    double top = 0;
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+      const Piece& piece = pieces_[i];
+      double together = 0;
+      for (std::size_t k = i; k <= i + static_cast<std::size_t>(piece.keep_with); ++k) {
+        together += pieces_[k].height;
+      }
+      // Together when they fit on a page; otherwise the least of them.
+      if (together > bottom_ && piece.keep_with > 0) {
+        together = 0;
+        for (std::size_t k = i; k <= i + static_cast<std::size_t>(piece.keep_least); ++k) {
+          together += pieces_[k].height;
+        }
+      }
+      if (top > 0 && top + together > bottom_) {
+        ++page;
+        top = 0;
+        if (piece.table >= 0) top += pieces_[static_cast<std::size_t>(piece.table)].height;
+      }
+      tops_[i] = top;
+      pages_[i] = page;
+      top += piece.height;
+    }
+    page_count_ = page;
+    return page;
+  }
+
+  // Gives false when the progress was cancelled.
+  // device: the printer, or a PDF writer of the printer's page layout and resolution.
+  bool Draw(QPainter& painter, QPagedPaintDevice& device, WorkProgress& progress) {
+    painter_ = &painter;
+    int page = 1;
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+      const Piece& piece = pieces_[i];
+      if (pages_[i] != page) {
+        Foot(page);
+        page = pages_[i];
+        device.newPage();
+        if (!progress.KeepGoing(static_cast<std::size_t>(page - 1))) return false;
+        if (piece.table >= 0) DrawPiece(pieces_[static_cast<std::size_t>(piece.table)], 0);
+      }
+      DrawPiece(piece, tops_[i]);
+    }
+    Foot(page);
+    return true;
+  }
+
+  double Width() const { return width_; }
+  double LineHeight() const { return line_; }
+
+ private:
+  void Add(Piece piece) { pieces_.push_back(std::move(piece)); }
+
+  const QFontMetricsF& Metrics(bool bold) const { return bold ? bold_metrics_ : body_metrics_; }
+
+  // A text wider than its room wraps, at words where it can and anywhere where it must.
+  double WrappedHeight(const QString& text, double width, bool bold) const {
+    const QFontMetricsF& metrics = Metrics(bold);
+    if (metrics.horizontalAdvance(text) <= width) return metrics.height();
+    return metrics
+        .boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap | Qt::TextWrapAnywhere, text)
+        .height();
+  }
+
+  double TextHeight(const QString& text, bool bold) const {
+    return WrappedHeight(text, width_, bold) + (line_ - body_metrics_.height());
+  }
+
+  QRectF CellBox(const Columns& columns, std::size_t column, double top, double height) const {
+    const double left = columns[column] * width_;
+    const double right = columns[column + 1] * width_ - line_ * 0.4;
+    return QRectF(left, top, right - left, height);
+  }
+
+  double RowHeight(const QStringList& cells, const Columns& columns, bool bold) const {
+    double height = Metrics(bold).height();
+    for (qsizetype column = 0; column < cells.size(); ++column) {
+      const double width = CellBox(columns, static_cast<std::size_t>(column), 0, 0).width();
+      height = std::max(height, WrappedHeight(cells[column], width, bold));
+    }
+    return height + (line_ - body_metrics_.height());
+  }
+
+  void DrawText(const QRectF& box, Qt::Alignment alignment, const QString& text) {
+    painter_->drawText(box, alignment | Qt::TextWordWrap | Qt::TextWrapAnywhere, text);
+  }
+
+  void DrawPiece(const Piece& piece, double top) {
+    const QRectF box(0, top, width_, piece.height);
+    switch (piece.kind) {
+      case Piece::Kind::Title:
+        painter_->setFont(title_);
+        DrawText(box, Qt::AlignLeft | Qt::AlignVCenter, piece.text);
+        break;
+      case Piece::Kind::Line:
+      case Piece::Kind::BoldLine:
+        painter_->setFont(piece.kind == Piece::Kind::BoldLine ? bold_ : body_);
+        DrawText(box, Qt::AlignLeft | Qt::AlignVCenter, piece.text);
+        break;
+      case Piece::Kind::TableHeading:
+      case Piece::Kind::TableRow: {
+        const bool heading = piece.kind == Piece::Kind::TableHeading;
+        painter_->setFont(heading ? bold_ : body_);
+        for (qsizetype column = 0; column < piece.cells.size(); ++column) {
+          const bool words = column == 0 || (piece.columns == &SummaryColumns && column == 1);
+          DrawText(CellBox(*piece.columns, static_cast<std::size_t>(column), top, piece.height),
+                   (words ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop, piece.cells[column]);
+        }
+        if (heading) {
+          painter_->setPen(QPen(Qt::black, 0));
+          painter_->drawLine(QPointF(0, top + piece.height), QPointF(width_, top + piece.height));
+        }
+        break;
+      }
+      case Piece::Kind::Picture:
+        painter_->setFont(body_);
+        DrawSection(*painter_, QRectF(0, top, width_, piece.height - line_),
+                    MakeSheet(*piece.partition), PrintColours());
+        break;
+      case Piece::Kind::Gap:
+        break;
+    }
+  }
+
+  void Foot(int page) {
+    painter_->setFont(body_);
+    painter_->drawText(QRectF(0, bottom_ + line_, width_, line_),
+                       Qt::AlignHCenter | Qt::AlignVCenter,
+                       QStringLiteral("Страница %1 от %2").arg(page).arg(page_count_));
+  }
+
+  QPrinter& printer_;
+  QFont body_, bold_, title_;
+  QFontMetricsF body_metrics_, bold_metrics_;
+  double width_ = 0, line_ = 0, bottom_ = 0;
+  std::vector<Piece> pieces_;
+  std::vector<double> tops_;
+  std::vector<int> pages_;
+  int page_count_ = 1;
+  int table_ = -1;
+  QPainter* painter_ = nullptr;
+};
+
+void LayTitle(ReportLayout& layout, QDate date, std::size_t partitions, const Heading* heading) {
+  layout.Title(QStringLiteral("Brevando — топлинни загуби през преградите"));
+  if (heading) {
+    layout.Line(QStringLiteral("Файл: ") + (heading->file_name.isEmpty()
+                                                ? QStringLiteral("сградата не е запазена")
+                                                : heading->file_name));
+  }
+  layout.Line(QStringLiteral("Дата: %1    Прегради: %2").arg(BulgarianDate(date)).arg(partitions));
+  layout.Line(QStringLiteral("Слоевете на всяка преграда са в реда на въвеждане, отвътре навън."));
+  layout.Line(SurfaceResistancesText());
+  layout.Gap(0.6);
+}
+
+void LaySummary(ReportLayout& layout, std::span<const Part> parts, const Heading& heading) {
+  const std::size_t first = layout.Size();
+  layout.Line(QStringLiteral("Обобщение"), true);
+  layout.TableHeading(SummaryHeadings(), SummaryColumns);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    layout.TableRow(SummaryCells(parts[i], heading.shares[i]), SummaryColumns);
+    if (i == 0) layout.KeepFrom(first, 2);
+  }
+  layout.Gap(0.3);
+  layout.Line(
+      QStringLiteral("Общо загуби на мощност: ") +
+          (heading.total ? ToQString(*heading.total) : QStringLiteral("извън обхвата на числата")),
+      true);
+  layout.KeepLast(3);  // the last row, the gap and the total
+  layout.Gap(1);
+}
+
+// The partition's heading, inputs, table and figures on one page when they fit; else its heading
+// with the table's first row, and its last row with the figures.
+void LayPartition(ReportLayout& layout, const Part& part, bool picture) {
+  const PartitionSheet sheet = MakeSheet(*part.partition);
+  const std::size_t first = layout.Size();
+  layout.Line(PartitionTitle(part.number, part.partition->name), true);
+  layout.Line(InputsText(sheet));
+  layout.TableHeading(SectionColumns(), SectionTableColumns);
+  for (const SectionRow& row : sheet.rows) layout.TableRow(SectionCells(row), SectionTableColumns);
+  layout.Gap(0.2);
+  layout.Line(FiguresText(sheet));
+  layout.KeepLast(3);  // the last row, the gap and the figures
+  layout.Gap(0.6);
+  layout.KeepFrom(first, 3);  // the heading, the inputs, the table's heading and first row
+  if (picture) layout.Picture(*part.partition);
+}
 
 bool Whole(const Outcome<Ending>& printed) {
   const auto* ending = std::get_if<Ending>(&printed);
   return ending && *ending == Ending::Whole;
 }
 
-// Draws the report on the device: whole, or cancelled by the user at a page's end.
-Outcome<Ending> Draw(std::span<const Part> parts, bool pictures, QDate date, const Total& total,
-                     QPagedPaintDevice& device, int pages, WorkProgress& progress) {
+// Draws the laid out report on the device: whole, or cancelled by the user at a page's end.
+Outcome<Ending> Draw(ReportLayout& layout, QPagedPaintDevice& device, WorkProgress& progress) {
   QPainter painter;
-  if (!painter.begin(&device)) {
-    return Fault{QStringLiteral("печатът не може да започне.")};
-  }
-  ReportWriter writer(device, &painter, pages, &progress);
-  Lay(writer, parts, pictures, date, total);
-  if (writer.Cancelled()) {
+  if (!painter.begin(&device)) return Fault{QStringLiteral("печатът не може да започне.")};
+  if (!layout.Draw(painter, device, progress)) {
     if (auto* printer = dynamic_cast<QPrinter*>(&device)) printer->abort();
     painter.end();
     return Ending::Cancelled;
@@ -262,8 +393,7 @@ Outcome<Ending> Draw(std::span<const Part> parts, bool pictures, QDate date, con
 
 // A report asked into a PDF file is written through a PDF writer into a file beside it, which
 // takes the earlier file's place only when the whole report reached it.
-Outcome<Ending> PrintToPdf(std::span<const Part> parts, bool pictures, QDate date,
-                           const Total& total, QPrinter& printer, int pages,
+Outcome<Ending> PrintToPdf(ReportLayout& layout, int pages, QPrinter& printer,
                            QWidget* progress_parent) {
   ReplacingFile file(printer.outputFileName());
   if (auto opened = file.Open(); std::holds_alternative<Fault>(opened)) {
@@ -277,7 +407,7 @@ Outcome<Ending> PrintToPdf(std::span<const Part> parts, bool pictures, QDate dat
     pdf.setPageLayout(printer.pageLayout());
     pdf.setCreator(QStringLiteral("Brevando"));
     pdf.setTitle(printer.docName());
-    drawn = Draw(parts, pictures, date, total, pdf, pages, progress);
+    drawn = Draw(layout, pdf, progress);
   }
   if (!Whole(drawn)) return drawn;
   progress.Finishing(QStringLiteral("Отчетът се записва..."));
@@ -285,12 +415,11 @@ Outcome<Ending> PrintToPdf(std::span<const Part> parts, bool pictures, QDate dat
   return Ending::Whole;
 }
 
-Outcome<Ending> PrintOnPrinter(std::span<const Part> parts, bool pictures, QDate date,
-                               const Total& total, QPrinter& printer, int pages,
+Outcome<Ending> PrintOnPrinter(ReportLayout& layout, int pages, QPrinter& printer,
                                QWidget* progress_parent) {
   if (!printer.isValid()) return Fault{QStringLiteral("принтерът не е достъпен.")};
   WorkProgress progress(progress_parent, QStringLiteral("Печат на отчета..."), pages);
-  auto drawn = Draw(parts, pictures, date, total, printer, pages, progress);
+  auto drawn = Draw(layout, printer, progress);
   if (Whole(drawn) && printer.printerState() == QPrinter::Error) {
     return Fault{QStringLiteral("принтерът съобщи за грешка.")};
   }
@@ -312,38 +441,39 @@ void WarnOfPrint(const Outcome<Ending>& printed, const QPrinter& printer, QWidge
   box.exec();
 }
 
-Outcome<Ending> Print(std::span<const Part> parts, bool pictures, QDate date, const Total& total,
-                      QPrinter& printer, QWidget* progress_parent) {
+Outcome<Ending> Print(std::span<const Part> parts, bool pictures, QDate date,
+                      const Heading* heading, QPrinter& printer, QWidget* progress_parent) {
   WidenMargins(printer);
-  ReportWriter counter(printer, nullptr, 0, nullptr);
-  Lay(counter, parts, pictures, date, total);
-  const int pages = counter.Pages();
-  const bool to_file = !printer.outputFileName().isEmpty();
-  const auto printed =
-      to_file ? PrintToPdf(parts, pictures, date, total, printer, pages, progress_parent)
-              : PrintOnPrinter(parts, pictures, date, total, printer, pages, progress_parent);
+  ReportLayout layout(printer);
+  LayTitle(layout, date, parts.size(), heading);
+  // An empty building has no summary and no total.
+  if (heading && !parts.empty()) LaySummary(layout, parts, *heading);
+  for (const Part& part : parts) LayPartition(layout, part, pictures);
+  const int pages = layout.Paginate();
+  const auto printed = printer.outputFileName().isEmpty()
+                           ? PrintOnPrinter(layout, pages, printer, progress_parent)
+                           : PrintToPdf(layout, pages, printer, progress_parent);
   WarnOfPrint(printed, printer, progress_parent);
   return printed;
 }
 
 }  // namespace
 
-Outcome<Ending> PrintReport(const Building& building, QPrinter& printer, QWidget* progress_parent,
-                            QDate date) {
+Outcome<Ending> PrintReport(const Building& building, const QString& file_name, QPrinter& printer,
+                            QWidget* progress_parent, QDate date) {
   std::vector<Part> parts;
   parts.reserve(building.Partitions().size());
   int number = 0;
   for (const PartitionRecord& partition : building.Partitions())
     parts.push_back({&partition, ++number});
-  // An empty building has no total to give.
-  const Total total = building.Empty() ? Total() : Total(BuildingTotalText(building));
-  return Print(parts, false, date, total, printer, progress_parent);
+  const Heading heading{file_name, BuildingTotalText(building), LossShares(building)};
+  return Print(parts, false, date, &heading, printer, progress_parent);
 }
 
 Outcome<Ending> PrintPartition(const PartitionRecord& partition, int number, QPrinter& printer,
                                QWidget* progress_parent, QDate date) {
   const Part part{&partition, number};
-  return Print({&part, 1}, true, date, std::nullopt, printer, progress_parent);
+  return Print({&part, 1}, true, date, nullptr, printer, progress_parent);
 }
 
 }  // namespace brevando

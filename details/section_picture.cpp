@@ -3,11 +3,11 @@
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <vector>
+
+#include "readable_colour.h"
 
 namespace brevando {
 namespace {
@@ -143,33 +143,76 @@ class Labels {
 SectionColours SectionColours::Of(const QPalette& palette) {
   const QColor text = palette.color(QPalette::Text);
   const QColor base = palette.color(QPalette::Base);
-  // The highlight of a dark palette may be near its base: lightened towards the text, it stands
-  // out.
+  const QColor band = Blend(base, text, 0.12), other_band = Blend(base, text, 0.28);
+  // The highlight, moved towards the text until it stands out against the air and both bands.
   QColor line = palette.color(QPalette::Highlight);
-  if (std::abs(line.lightness() - base.lightness()) < 100) line = Blend(line, text, 0.4);
-  return {base, text, Blend(base, text, 0.12), Blend(base, text, 0.28), Blend(base, text, 0.6),
-          line};
+  const auto least_contrast = [&](const QColor& colour) {
+    return std::min({ContrastRatio(colour, base), ContrastRatio(colour, band),
+                     ContrastRatio(colour, other_band)});
+  };
+  const QColor highlight = line;
+  for (int step = 1; least_contrast(line) < SectionLineContrast && step <= 10; ++step) {
+    line = Blend(highlight, text, step / 10.0);
+  }
+  return {base, text, band, other_band, Blend(base, text, 0.6), line};
+}
+
+double SectionLeastHeight(double line) {
+  // The names under the bands, the note, and room for the line to fall with its labels.
+  return line * 12;
+}
+
+SectionGeometry LayOutSection(const QRectF& area, const PartitionSheet& sheet, double line,
+                              double air_width) {
+  SectionGeometry geometry;
+  const QRectF drawn(area.topLeft(),
+                     QSizeF(area.width(), std::max(area.height(), SectionLeastHeight(line))));
+  const double left = drawn.left() + air_width;
+  const double right = drawn.right() - air_width;
+  const std::vector<double> widths =
+      BandWidths(sheet.bands, std::max(0.0, right - left), line * 0.6, geometry.widened);
+  geometry.any_widened =
+      std::find(geometry.widened.begin(), geometry.widened.end(), true) != geometry.widened.end();
+  const double plot_top = drawn.top() + line * 1.3;
+  const double plot_bottom = drawn.bottom() - line * (geometry.any_widened ? 3.5 : 2.3);
+  geometry.plot = QRectF(QPointF(left, plot_top), QPointF(right, plot_bottom));
+
+  std::vector<double> edges{left};
+  for (const double width : widths) {
+    geometry.bands.emplace_back(edges.back(), plot_top, width, plot_bottom - plot_top);
+    edges.push_back(edges.back() + width);
+  }
+
+  const std::vector<double>& t = sheet.temperatures;
+  if (t.size() != sheet.bands.size() + 3) return geometry;
+  const auto [low, high] = std::minmax_element(t.begin(), t.end());
+  const double span = *high - *low;
+  const double inset = line * 1.2;
+  const double height = plot_bottom - plot_top - 2 * inset;
+  const auto y_of = [&](double temperature) {
+    if (!(span > 0) || !std::isfinite(span)) return (plot_top + plot_bottom) / 2;
+    return plot_top + inset + (*high - temperature) / span * height;
+  };
+  geometry.line.emplace_back(drawn.left(), y_of(t.front()));
+  for (std::size_t i = 0; i < edges.size(); ++i)
+    geometry.line.emplace_back(edges[i], y_of(t[i + 1]));
+  geometry.line.emplace_back(drawn.right(), y_of(t.back()));
+  return geometry;
 }
 
 void DrawSection(QPainter& painter, const QRectF& area, const PartitionSheet& sheet,
                  const SectionColours& colours) {
   painter.save();
+  painter.setClipRect(area, Qt::IntersectClip);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.fillRect(area, colours.air);
   const QFontMetricsF metrics(painter.font(), painter.device());
   const double line = metrics.height();
   const double air = std::max(area.width() * 0.12,
                               metrics.horizontalAdvance(QStringLiteral("-00.0 °C")) + line * 0.5);
-  const double left = area.left() + air;
-  const double right = area.right() - air;
-
-  std::vector<bool> widened;
-  const std::vector<double> widths = BandWidths(sheet.bands, right - left, line * 0.6, widened);
-  const bool any_widened = std::find(widened.begin(), widened.end(), true) != widened.end();
-
-  const double plot_top = area.top() + line * 1.3;
-  const double plot_bottom = area.bottom() - line * (any_widened ? 3.5 : 2.3);
-  if (plot_bottom - plot_top < line || right - left < line) {
+  const SectionGeometry geometry = LayOutSection(area, sheet, line, air);
+  const QRectF& plot = geometry.plot;
+  painter.fillRect(area, colours.air);
+  if (plot.width() < line) {
     painter.restore();
     return;
   }
@@ -177,68 +220,55 @@ void DrawSection(QPainter& painter, const QRectF& area, const PartitionSheet& sh
   painter.setPen(colours.text);
   painter.drawText(QRectF(area.left(), area.top(), air, line * 1.2), Qt::AlignCenter,
                    QStringLiteral("Вътре"));
-  painter.drawText(QRectF(right, area.top(), air, line * 1.2), Qt::AlignCenter,
+  painter.drawText(QRectF(plot.right(), area.top(), air, line * 1.2), Qt::AlignCenter,
                    QStringLiteral("Вън"));
 
   // The bands, each with its name and thickness under it where they fit.
-  std::vector<double> edges{left};
-  for (std::size_t i = 0; i < widths.size(); ++i) {
-    const double x = edges.back();
-    edges.push_back(x + widths[i]);
-    const QRectF band(x, plot_top, widths[i], plot_bottom - plot_top);
+  for (std::size_t i = 0; i < geometry.bands.size(); ++i) {
+    const QRectF& band = geometry.bands[i];
     painter.fillRect(band, i % 2 ? colours.other_band : colours.band);
     painter.setPen(QPen(colours.outline, line * 0.04));
     painter.drawRect(band);
-    if (widened[i]) {
+    if (geometry.widened[i]) {
       painter.setPen(QPen(colours.text, line * 0.06));
-      DrawBreakMark(painter, QPointF(band.center().x(), plot_top), line * 0.6);
+      DrawBreakMark(painter, QPointF(band.center().x(), plot.top()), line * 0.6);
     }
-    if (widths[i] >= metrics.horizontalAdvance(QStringLiteral("Ab…"))) {
+    if (band.width() >= metrics.horizontalAdvance(QStringLiteral("Ab…"))) {
       painter.setPen(colours.text);
-      const QRectF under(x, plot_bottom + line * 0.1, widths[i], line);
+      const QRectF under(band.left(), plot.bottom() + line * 0.1, band.width(), line);
       painter.drawText(under, Qt::AlignCenter,
-                       metrics.elidedText(sheet.bands[i].name, Qt::ElideRight, widths[i]));
+                       metrics.elidedText(sheet.bands[i].name, Qt::ElideRight, band.width()));
       painter.drawText(under.translated(0, line), Qt::AlignCenter,
-                       metrics.elidedText(sheet.bands[i].thickness, Qt::ElideRight, widths[i]));
+                       metrics.elidedText(sheet.bands[i].thickness, Qt::ElideRight, band.width()));
     }
   }
   // The two surfaces.
   painter.setPen(QPen(colours.text, line * 0.12));
-  painter.drawLine(QPointF(left, plot_top), QPointF(left, plot_bottom));
-  painter.drawLine(QPointF(right, plot_top), QPointF(right, plot_bottom));
+  painter.drawLine(plot.topLeft(), plot.bottomLeft());
+  painter.drawLine(plot.topRight(), plot.bottomRight());
 
-  if (any_widened) {
-    const double y = area.bottom() - line * 0.6;
+  if (geometry.any_widened) {
+    const double y = plot.bottom() + line * 2.9;
     painter.setPen(QPen(colours.text, line * 0.06));
-    DrawBreakMark(painter, QPointF(left + line * 0.4, y), line * 0.6);
-    painter.drawText(QRectF(left + line, y - line / 2, right - left, line),
+    DrawBreakMark(painter, QPointF(plot.left() + line * 0.4, y), line * 0.6);
+    painter.drawText(QRectF(plot.left() + line, y - line / 2, plot.width(), line),
                      Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("дебелината не е в мащаб"));
   }
 
-  // The temperature line: air, surface, each boundary, surface, air.
-  const std::vector<double>& t = sheet.temperatures;
-  if (t.size() != sheet.bands.size() + 3) {
+  const std::vector<QPointF>& points = geometry.line;
+  if (points.empty()) {
     painter.restore();
     return;
   }
-  const auto [low, high] = std::minmax_element(t.begin(), t.end());
-  const double inset = line * 1.2;
-  const double span = *high - *low;
-  const auto y_of = [&](double temperature) {
-    const double height = plot_bottom - plot_top - 2 * inset;
-    if (!(span > 0) || !std::isfinite(span)) return (plot_top + plot_bottom) / 2;
-    return plot_top + inset + (*high - temperature) / span * height;
-  };
-  std::vector<QPointF> points{{area.left(), y_of(t.front())}};
-  for (std::size_t i = 0; i < edges.size(); ++i) points.emplace_back(edges[i], y_of(t[i + 1]));
-  points.emplace_back(area.right(), y_of(t.back()));
   painter.setPen(QPen(colours.line, line * 0.12, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
   painter.drawPolyline(points.data(), static_cast<int>(points.size()));
 
   // Labels: the air and the surfaces first, then the boundaries from the inside out.
-  Labels labels(painter, colours,
-                QRectF(area.left(), plot_top, area.width(), plot_bottom - plot_top));
-  const auto text = [&](std::size_t i) { return TemperatureText(t[i]) + QStringLiteral(" °C"); };
+  const std::vector<double>& t = sheet.temperatures;
+  Labels labels(painter, colours, QRectF(area.left(), plot.top(), area.width(), plot.height()));
+  const auto text = [&](std::size_t i) {
+    return FigureText(Quantity::Temperature, t[i]) + QStringLiteral(" °C");
+  };
   labels.Write(text(0), points.front(), Qt::AlignLeft | Qt::AlignBottom);
   labels.Write(text(t.size() - 1), points.back(), Qt::AlignRight | Qt::AlignBottom);
   labels.Write(text(1), points[1], Qt::AlignLeft);
@@ -264,7 +294,7 @@ QSize SectionPicture::sizeHint() const {
 
 QSize SectionPicture::minimumSizeHint() const {
   const int line = fontMetrics().height();
-  return {line * 16, line * 8};
+  return {line * 16, static_cast<int>(std::ceil(SectionLeastHeight(line)))};
 }
 
 void SectionPicture::paintEvent(QPaintEvent*) {

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -16,6 +17,7 @@
 #include "layout.h"
 #include "list_box.h"
 #include "losses_sum.h"
+#include "naming_and_workbook.h"
 #include "partition.h"
 #include "qt_text.h"
 #include "report.h"
@@ -66,8 +68,19 @@ void Form1::ConnectResultsActions() {
   on(Command::Save, files_, &BuildingFiles::Save);
   on(Command::SaveAs, files_, &BuildingFiles::SaveAs);
   on(Command::Open, files_, &BuildingFiles::Open);
+  on(Command::Name, this, [this] {
+    if (const std::optional<std::size_t> partition = SelectedPartition()) {
+      AskPartitionName(*this, building_, *details_, *partition);
+    }
+  });
+  on(Command::SaveWorkbook, this,
+     [this] { SaveWorkbook(*this, building_, files_->CurrentFile()); });
+  (*actions)[Command::SaveWorkbook].setVisible(WritesWorkbooks());
 
-  details_ = std::make_unique<PartitionDetailsWindows>(*this);
+  details_ = std::make_unique<PartitionDetailsWindows>(
+      *this, [this](std::size_t partition, const QString& name) {
+        NamePartition(building_, *details_, partition, name);
+      });
   connect(&results, &QAbstractItemView::doubleClicked, this,
           [this](const QModelIndex& line) { ShowDetails(line.row()); });
   // The list is emptied when the results are cleared and when a building file replaces them.
@@ -86,11 +99,21 @@ void Form1::ShowSelectedDetails() {
   if (!lines.isEmpty()) ShowDetails(lines.first().row());
 }
 
+std::optional<std::size_t> Form1::SelectedPartition() const {
+  const QModelIndexList lines = controls_[ListBox::List2].selectionModel()->selectedIndexes();
+  if (lines.isEmpty()) return std::nullopt;
+  return building_.PartitionAt(lines.first().row());
+}
+
 void Form1::PrintReport() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QStringLiteral("Brevando"));
   QPrintDialog dialog(&printer, this);
-  if (dialog.exec() == QDialog::Accepted) brevando::PrintReport(building_, printer, this);
+  if (dialog.exec() == QDialog::Accepted) {
+    const QString file = files_->CurrentFile();
+    brevando::PrintReport(building_, file.isEmpty() ? QString() : QFileInfo(file).fileName(),
+                          printer, this);
+  }
 }
 
 void Form1::RemoveSelectedPartitions() {

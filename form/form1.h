@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,7 @@ class Form1 : public QWidget, public WindowOperations {
   // The details window of the partition whose block holds the line.
   void ShowDetails(int line);
   void ShowSelectedDetails();
+  std::optional<std::size_t> SelectedPartition() const;
   void PrintReport();
   void InstallKeyPressHooks();
 

@@ -80,6 +80,21 @@ void Building::Remove(std::size_t partition) {
   ++changes_;
 }
 
+void Building::SetName(std::size_t partition, std::u16string_view name) {
+  const std::size_t first = name.find_first_not_of(u' ');
+  name = first == std::u16string_view::npos ? std::u16string_view() : name.substr(first);
+  name = name.substr(0, name.find_last_not_of(u' ') + 1);
+  std::size_t end = 0;
+  for (std::size_t characters = 0; end < name.size() && characters < MaxNameLength; ++characters) {
+    const bool pair = name[end] >= 0xD800 && name[end] < 0xDC00 && end + 1 < name.size();
+    end += pair ? 2 : 1;
+  }
+  std::u16string& kept = partitions_.at(partition).name;
+  if (kept == name.substr(0, end)) return;
+  kept = name.substr(0, end);
+  ++changes_;
+}
+
 std::optional<std::size_t> Building::PartitionAt(int line) const {
   if (line < 0) return std::nullopt;
   int first = 0;
@@ -120,6 +135,7 @@ std::variant<BuildingShown, BuildingFault> ShowBuilding(
     }
     PartitionRecord& record = records[p];
     record.texts = partition.texts;
+    record.name = partition.name;
     const PartitionFault fault = CalculateBlock(*layers, record.texts, record.figures, lines);
     if (fault != PartitionFault::None) {
       return BuildingFault{p, 0, BuildingFault::What::Partition, fault};

@@ -21,9 +21,12 @@ struct PartitionRecord {
   PartitionTexts texts;
   std::vector<std::u16string> layer_lines;  // slots 1 to LayerCount of the register
   PartitionFigures figures;
+  std::u16string name{};  // what the user calls it; none by default
 
   int LineCount() const { return BlockLineCount(layer_lines.size()); }
 };
+
+inline constexpr std::size_t MaxNameLength = 100;
 
 // A layer as the user entered it: the chooser's material line and the thickness as typed.
 struct LayerInput {
@@ -37,6 +40,7 @@ struct LayerInput {
 struct PartitionInput {
   PartitionTexts texts;
   std::vector<LayerInput> layers;
+  std::u16string name{};
 };
 
 // The material line and thickness text a layer line was made of, when it was made of a material of
@@ -56,6 +60,8 @@ class Building {
   void Replace(std::vector<PartitionRecord> partitions);
   void Clear();
   void Remove(std::size_t partition);
+  // The partition's name, cut to MaxNameLength characters, blanks at its ends dropped.
+  void SetName(std::size_t partition, std::u16string_view name);
 
   // The partition whose block holds the list's line (0-based), if any.
   std::optional<std::size_t> PartitionAt(int line) const;

@@ -54,16 +54,40 @@ void Command2_Click(WindowOperations& window) {
   window.SetCaption(Label::Label9, *total);
 }
 
-std::optional<std::u16string> BuildingTotalText(const Building& building) {
-  if (building.Empty()) return std::nullopt;
+namespace {
+
+// The watts of each partition's loss line, as "Сумирай всичко" reads them, and their sum.
+double BlockWatts(const Building& building, std::vector<double>* each = nullptr) {
   double watts = 0;
   std::u16string line;
   for (const PartitionRecord& partition : building.Partitions()) {
     line.clear();
     AppendLossLine(line, partition.figures.Q);
-    watts += LineWatts(line);
+    const double block = LineWatts(line);
+    if (each) each->push_back(block);
+    watts += block;
   }
-  return TotalText(watts);
+  return watts;
+}
+
+}  // namespace
+
+std::optional<std::u16string> BuildingTotalText(const Building& building) {
+  if (building.Empty()) return std::nullopt;
+  return TotalText(BlockWatts(building));
+}
+
+std::vector<std::optional<double>> LossShares(const Building& building) {
+  std::vector<double> each;
+  each.reserve(building.Partitions().size());
+  const double watts = BlockWatts(building, &each);
+  std::vector<std::optional<double>> shares;
+  shares.reserve(each.size());
+  for (const double block : each) {
+    const double share = block / watts * 100;
+    shares.push_back(std::isfinite(share) ? std::optional<double>(share) : std::nullopt);
+  }
+  return shares;
 }
 
 }  // namespace brevando

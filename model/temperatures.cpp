@@ -4,6 +4,10 @@
 
 namespace brevando {
 
+double TotalResistance(const PartitionFigures& figures) {
+  return (OutsideSurfaceResistance + figures.total_resistance) + InsideSurfaceResistance;
+}
+
 SectionTemperatures CalculateTemperatures(const PartitionFigures& figures, double inside) {
   SectionTemperatures section;
   section.heat_flux = figures.U * figures.temperature_difference;

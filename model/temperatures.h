@@ -14,6 +14,9 @@ struct SectionTemperatures {
   std::vector<double> boundaries;
 };
 
+// Rобщо = Rse + ΣR + Rsi, added in the order U was taken from it.
+double TotalResistance(const PartitionFigures& figures);
+
 // θ = θi − q·(Rsi + the resistances of the layers passed so far), from the partition's figures and
 // the inside temperature its ΔT was taken from.
 SectionTemperatures CalculateTemperatures(const PartitionFigures& figures, double inside);

@@ -6,7 +6,11 @@
 #   icon.svg, icon-N.png         the program's icon in the desktop's icon
 #                                theme: scalable, and N x N for N = 16 to 256
 #   icon.ico                     the icon of the program file on Windows, in the
-#                                sizes Explorer and the task bar ask for
+#                                sizes Explorer and the task bar ask for, at
+#                                100 to 150 % (16 to 64 pixels) and 256
+#   installer-side.bmp,          the Windows installer's pictures: beside its
+#   installer-header.bmp         welcome and finish pages (164 x 314), and at
+#                                the right of its pages' header (150 x 57)
 #
 # Needs these Debian 12 packages:
 #   imagemagick       (/usr/bin/convert, ImageMagick 6 with FreeType)
@@ -235,6 +239,61 @@ for size in 16 22 24 32 48 64 128 256; do
       --output "$OUT/icon-$size.png"
 done
 
-# The program file's icon: the theme pictures at 16 to 64 pixels in full alpha (32 bits a pixel),
-# and 256 pixels as PNG inside the .ico, as Windows reads it.
-"$IM" "$OUT"/icon-{16,24,32,48,64,256}.png -type TrueColorAlpha "$OUT/icon.ico"
+# The program file's icon: 16 to 64 pixels in full alpha (32 bits a pixel), with the 20 and 40
+# that Windows takes at 125 %, which the theme does not have, and 256 pixels as PNG inside the
+# .ico, as Windows reads it.
+for size in 20 40; do
+  rsvg-convert --width "$size" --height "$size" "$OUT/icon.svg" --output "$TMP/icon-$size.png"
+done
+"$IM" "$OUT"/icon-16.png "$TMP"/icon-20.png "$OUT"/icon-{24,32}.png "$TMP"/icon-40.png \
+      "$OUT"/icon-{48,64,256}.png -type TrueColorAlpha "$OUT/icon.ico"
+
+# ---------------------------------------------------------------------------
+# installer-side.bmp, installer-header.bmp: the installer in the window's own
+# look: its face colour, the blue of its group captions, the red italics of
+# the formula headings, the icon, and a partition of three layers with the
+# heat going through it from the warm side to the cold one
+# ---------------------------------------------------------------------------
+FACE='#f5f5f5' BLUE='#056fd3' SANS=$FONTS/LiberationSans-Regular.ttf
+[[ -r $SANS ]] || { echo "missing font $SANS (install fonts-liberation2)" >&2; exit 1; }
+
+# A partition at X,Y of height H: plaster, brick with its joints, insulation, plaster; an arrow
+# through it.
+partition() {  # partition X Y H
+  local x=$1 y=$2 h=$3 joints="" j
+  for (( j = y + 9; j < y + h; j += 10 )); do
+    joints+="line $(( x + 6 )),$j $(( x + 33 )),$j "
+  done
+  cat <<MVG
+fill '#e8e2d6' stroke '#9a9a9a' rectangle $x,$y $(( x + 5 )),$(( y + h ))
+fill '#c8643c' stroke '#9a9a9a' rectangle $(( x + 6 )),$y $(( x + 33 )),$(( y + h ))
+stroke '#e8e2d6' $joints
+fill '#fff3a0' stroke '#9a9a9a' rectangle $(( x + 34 )),$y $(( x + 49 )),$(( y + h ))
+fill '#e8e2d6' stroke '#9a9a9a' rectangle $(( x + 50 )),$y $(( x + 55 )),$(( y + h ))
+MVG
+}
+arrow() {  # arrow X1 X2 Y COLOUR
+  cat <<MVG
+stroke '$4' stroke-width 3 line $1,$3 $(( $2 - 7 )),$3
+stroke none fill '$4' polygon $2,$3 $(( $2 - 9 )),$(( $3 - 6 )) $(( $2 - 9 )),$(( $3 + 6 ))
+MVG
+}
+
+rsvg-convert --width 88 --height 88 "$OUT/icon.svg" --output "$TMP/side-icon.png"
+"$IM" -size 164x314 xc:"$FACE" \
+      "$TMP/side-icon.png" -geometry +38+28 -composite \
+      -fill "$BLUE" -font "$SANS" -pointsize 24 -annotate +26+150 "Brevando" \
+      -fill "$RED" -font "$SANS_IT" -pointsize 13 -annotate +22+176 "топлинни загуби" \
+      -annotate +22+193 "през преградите" \
+      -draw "$(partition 54 214 76)" \
+      -draw "$(arrow 14 50 252 "$RED")" -draw "$(arrow 112 152 252 "$BLUE")" \
+      -fill "$INK" -font "$SERIF" -pointsize 14 -annotate +14+240 "θᵢ" -annotate +132+240 "θₑ" \
+      -fill '#d8d8d8' -draw "rectangle 0,313 163,313" \
+      -type TrueColor -define bmp:format=bmp3 -compress none "BMP3:$OUT/installer-side.bmp"
+
+rsvg-convert --width 44 --height 44 "$OUT/icon.svg" --output "$TMP/header-icon.png"
+"$IM" -size 150x57 xc:white \
+      -draw "$(partition 20 6 45)" \
+      -draw "$(arrow 2 18 28 "$RED")" -draw "$(arrow 78 94 28 "$BLUE")" \
+      "$TMP/header-icon.png" -geometry +101+6 -composite \
+      -type TrueColor -define bmp:format=bmp3 -compress none "BMP3:$OUT/installer-header.bmp"

@@ -10,6 +10,7 @@ ResultsActions::ResultsActions(QAbstractItemView& list)
     : QObject(&list), list_(list), lines_(list.model()), selection_(list.selectionModel()) {
   list.setContextMenuPolicy(Qt::ActionsContextMenu);
   Add(Command::Details, QStringLiteral("Подробно..."), {}, Qt::WidgetShortcut);
+  Add(Command::Name, QStringLiteral("Наименувай..."), {}, Qt::WidgetShortcut);
   AddSeparator();
   Add(Command::Copy, QStringLiteral("Копирай"), QKeySequence::Copy, Qt::WidgetShortcut);
   Add(Command::Print, QStringLiteral("Печат..."), {}, Qt::WidgetShortcut);
@@ -21,6 +22,7 @@ ResultsActions::ResultsActions(QAbstractItemView& list)
   // Windows has no standard key for "save as"; this one is that of the Linux desktops.
   Add(Command::SaveAs, QStringLiteral("Запази като..."),
       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), Qt::WindowShortcut);
+  Add(Command::SaveWorkbook, QStringLiteral("Запази като таблица..."), {}, Qt::WidgetShortcut);
   Add(Command::Open, QStringLiteral("Отвори..."), QKeySequence::Open, Qt::WindowShortcut);
   AddSeparator();
   Add(Command::AboutProgram, QStringLiteral("За програмата..."), {}, Qt::WidgetShortcut);
@@ -59,6 +61,8 @@ void ResultsActions::EnableForLines() {
   const bool has_lines = lines_ && lines_->rowCount() > 0;
   (*this)[Command::Copy].setEnabled(has_lines);
   (*this)[Command::Print].setEnabled(has_lines);
+  (*this)[Command::SaveWorkbook].setEnabled(has_lines);
+  (*this)[Command::Name].setEnabled(selection_ && selection_->hasSelection());
   (*this)[Command::Details].setEnabled(selection_ && selection_->hasSelection());
   (*this)[Command::Remove].setEnabled(selection_ && selection_->hasSelection());
 }

@@ -18,7 +18,20 @@ class ResultsActions : public QObject {
   Q_OBJECT
 
  public:
-  enum class Command { Details, Copy, Print, Remove, Save, SaveAs, Open, AboutProgram, AboutQt };
+  enum class Command {
+    Details,
+    Name,
+    Copy,
+    Print,
+    Remove,
+    Save,
+    SaveAs,
+    SaveWorkbook,
+    Open,
+    AboutProgram,
+    AboutQt,
+    Count
+  };
 
   explicit ResultsActions(QAbstractItemView& list);
 
@@ -39,7 +52,7 @@ class ResultsActions : public QObject {
   // Read by themselves: their signals may come while the list is being destroyed.
   QPointer<QAbstractItemModel> lines_;
   QPointer<QItemSelectionModel> selection_;
-  std::array<QAction*, 9> actions_{};
+  std::array<QAction*, static_cast<std::size_t>(Command::Count)> actions_{};
 };
 
 }  // namespace brevando

@@ -26,7 +26,8 @@ trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 echo "Brevando figures, $(nproc) cores, pinned to ${BREVANDO_BENCH_CORES:-no cores}, $(date -u '+%F %H:%M UTC')"
 if [[ "${BREVANDO_BENCH_ONLY:-}" != start-up ]]; then
-  for program in number_text_bench partition_bench window_bench building_file_bench details_bench; do
+  for program in number_text_bench partition_bench window_bench building_file_bench details_bench \
+    workbook_bench; do
     "${pin[@]}" "$built/bench/$program" "$@" 2>>"$log"
   done
   echo

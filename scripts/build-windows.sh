@@ -3,8 +3,8 @@
 # build/windows/brevando-VERSION-windows-x86_64.zip and brevando-VERSION-setup-x86_64.exe (NSIS):
 # brevando.exe, the licences it owes and a README.
 # As root it first installs the mingw-w64 cross compilers, wine and NSIS, and builds once a static
-# Qt from Debian's own Qt source into a cache folder outside the clone (BREVANDO_CACHE_DIR, by
-# default /var/cache/brevando), which later runs reuse. Then it runs the model and window tests
+# Qt and a static libxlsxwriter from Debian's own sources into a cache folder outside the clone
+# (BREVANDO_CACHE_DIR, by default /var/cache/brevando), which later runs reuse. Then it runs the model and window tests
 # under wine, checks the program file's imports and resources, starts the packed program under wine
 # on a virtual X screen and checks what its results list shows against the Linux program
 # (scripts/windows/smoke-test.sh), and installs, uses and uninstalls the installer silently in a
@@ -27,13 +27,15 @@ done
 
 start=$SECONDS
 scripts/setup.sh gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix wine64 dpkg-dev xz-utils \
-  zip unzip xdotool imagemagick xclip nsis icoutils python3
+  zip unzip xdotool imagemagick xclip nsis icoutils python3 libz-mingw-w64-dev openbox
 
-qt_prefix=$(scripts/windows/static-qt.sh "${BREVANDO_CACHE_DIR:-/var/cache/brevando}" | tail -n 1)
+cache=${BREVANDO_CACHE_DIR:-/var/cache/brevando}
+qt_prefix=$(scripts/windows/static-qt.sh "$cache" | tail -n 1)
+xlsxwriter_prefix=$(scripts/windows/static-xlsxwriter.sh "$cache" | tail -n 1)
 
 build=build/windows
 exe=$build/brevando.exe
-cmake --preset windows -DCMAKE_PREFIX_PATH="$qt_prefix" >/dev/null
+cmake --preset windows -DCMAKE_PREFIX_PATH="$qt_prefix;$xlsxwriter_prefix" >/dev/null
 
 if ((tests)); then
   # The test programs run under wine from the build on (the model tests list their cases then),
@@ -55,9 +57,9 @@ fi
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 scripts/windows/check-imports.sh "$exe"
-scripts/windows/check-resources.sh "$exe" "$version"
 packed=$(scripts/windows/pack.sh "$build") # the zip's path, then the installer's
 zip=${packed%%$'\n'*} setup=${packed#*$'\n'}
+scripts/windows/check-resources.sh "$exe" "$version" "$setup"
 
 if ((tests)); then
   # The Linux program, which the smoke test drives with the same keys for its expected lines.

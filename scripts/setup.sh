@@ -14,6 +14,7 @@ packages=(
   adwaita-qt6 poppler-utils
   desktop-file-utils appstream
   dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool
+  libxlsxwriter-dev pkg-config python3-openpyxl locales
   "$@"
 )
 

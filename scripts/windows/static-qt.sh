@@ -15,7 +15,9 @@ jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 # Only what Brevando uses: Core, Gui, Widgets, PrintSupport and Test; the windows and offscreen
 # platforms; the bundled image, font and text libraries. Dynamic OpenGL would stay on with opengl
 # alone off, and the windows platform would not compile; the DirectWrite font database is built
-# under direct2d, so only its 1.1 part goes; no wintab.h, so no tablet events.
+# under direct2d, so only its 1.1 part goes; no wintab.h, so no tablet events. Relocatable: the
+# program finds Qt's folders beside itself rather than under a prefix of this machine, whose path
+# would otherwise be kept inside every program linked with this Qt (qt_prfxpath=...).
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release
   -DBUILD_SHARED_LIBS=OFF
@@ -46,11 +48,16 @@ qt_options=(
   -DFEATURE_system_freetype=OFF
   -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_pcre2=OFF
+  -DFEATURE_relocatable=ON
 )
+# The source and build folders lie under the cache folder; the file names Qt's code keeps
+# (__FILE__ in its warnings) are made relative to them, so that they name no folder of this
+# machine either. Not part of qt_options, as the folder is known only below; its form is in the key.
+file_prefix_map='-ffile-prefix-map=WORK/='
 
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 key=$({
-  printf '%s\n' "${qt_options[@]}"
+  printf '%s\n' "${qt_options[@]}" "$file_prefix_map"
   x86_64-w64-mingw32-g++-posix -dumpfullversion
   cat "$repo/scripts/windows/qt_attributions.py"
 } | sha256sum | cut -c1-10)
@@ -64,35 +71,9 @@ if [[ -f $finished ]]; then
   exit 0
 fi
 
-# A deb-src entry beside each enabled Debian entry of the machine, same addresses and suites, in a
-# file of its own; apt-get source needs it.
-add_debian_sources() {
-  if apt-cache showsrc --only-source qt6-base 2>/dev/null | grep -qx "Version: $version"; then
-    return
-  fi
-  if [[ $(id -u) -ne 0 ]]; then
-    echo "The source of qt6-base $version is unknown to apt; run this once as root." >&2
-    exit 1
-  fi
-  local own=/etc/apt/sources.list.d/brevando-deb-src file stanzas=() lines=()
-  for file in /etc/apt/sources.list.d/*.sources; do
-    [[ -f $file && $file != "$own.sources" ]] && stanzas+=("$file")
-  done
-  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [[ -f $file && $file != "$own.list" ]] && lines+=("$file")
-  done
-  awk 'BEGIN { RS = ""; ORS = "\n\n" }
-       /(^|\n)URIs:[^\n]*debian/ && /(^|\n)Types:[^\n]*deb( |\n|$)/ && !/(^|\n)Enabled: *no/ {
-         sub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src"); sub(/^\n/, ""); print }' \
-    /dev/null "${stanzas[@]}" >"$own.sources"
-  sed -nE '/debian/s/^[[:space:]]*deb[[:space:]]/deb-src /p' /dev/null "${lines[@]}" >"$own.list"
-  [[ -s $own.sources ]] || rm -f "$own.sources"
-  [[ -s $own.list ]] || rm -f "$own.list"
-  echo "Added deb-src entries for the Debian archives; updating the package lists" >&2
-  apt-get -o DPkg::Lock::Timeout=900 update -qq
-}
-
-add_debian_sources
+# shellcheck source=scripts/windows/debian-sources.sh
+source "$repo/scripts/windows/debian-sources.sh"
+add_debian_sources qt6-base "$version"
 mkdir -p "$cache_dir"
 work=$cache_dir/build-qt-$version-$key
 log=$cache_dir/qt-$version-mingw-$key.log
@@ -106,7 +87,8 @@ build() {
   local source=("$work"/qt6-base-*/)
   cmake -S "${source[0]}" -B build -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_INSTALL_PREFIX="$prefix" "${qt_options[@]}"
+    -DCMAKE_INSTALL_PREFIX="$prefix" "${qt_options[@]}" \
+    -DCMAKE_C_FLAGS="${file_prefix_map/WORK/$work}" -DCMAKE_CXX_FLAGS="${file_prefix_map/WORK/$work}"
   nice -n 10 cmake --build build --parallel "$jobs"
   cmake --install build
   python3 "$repo/scripts/windows/qt_attributions.py" "${source[0]}" build "$prefix/attributions"

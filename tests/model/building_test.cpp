@@ -253,5 +253,52 @@ TEST(RemovePartitions, LeavesATotalNotShownAlone) {
   }
 }
 
+struct NameCase {
+  const char* name;
+  std::u16string given;
+  std::u16string kept;
+};
+
+class SetNameTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(SetNameTest, KeepsTheNameAndCountsTheChange) {
+  const NameCase& c = GetParam();
+  FakeWindow window;
+  Building building;
+  const std::vector<PartitionInput> all = {Worked, Bricks};
+  ASSERT_TRUE(Whole(ShowBuilding(window, building, all)));
+  const std::vector<std::u16string> lines = window.List(ListBox::List2);
+  const std::uint64_t before = building.Changes();
+  building.SetName(1, c.given);
+  EXPECT_EQ(Utf8(building.Partitions()[1].name), Utf8(c.kept));
+  EXPECT_EQ(building.Partitions()[0].name, u"");
+  EXPECT_EQ(building.Changes(), before + (c.kept.empty() ? 0 : 1));
+  EXPECT_EQ(window.List(ListBox::List2), lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SetNameTest,
+    ::testing::Values(NameCase{"Plain", u"Северна стена", u"Северна стена"},
+                      NameCase{"BlanksAtTheEnds", u"  Покрив ", u"Покрив"},
+                      NameCase{"OnlyBlanksIsNone", u"   ", u""},
+                      NameCase{"CutToAHundred", std::u16string(130, u'я'),
+                               std::u16string(100, u'я')},
+                      // A character outside the basic plane counts once and is not split.
+                      NameCase{"PairsCountOnce", u"😀" + std::u16string(99, u'a') + u"b",
+                               u"😀" + std::u16string(99, u'a')}),
+    RowName);
+
+TEST(ShowBuilding, KeepsTheNamesOfTheFile) {
+  FakeWindow window;
+  Building building;
+  PartitionInput named = Worked;
+  named.name = u"Северна стена";
+  const std::vector<PartitionInput> all = {named, Bricks};
+  ASSERT_TRUE(Whole(ShowBuilding(window, building, all)));
+  EXPECT_EQ(building.Partitions()[0].name, u"Северна стена");
+  EXPECT_EQ(building.Partitions()[1].name, u"");
+  EXPECT_EQ(window.List(ListBox::List2), CalculatedOneByOne({Worked, Bricks}));
+}
+
 }  // namespace
 }  // namespace brevando

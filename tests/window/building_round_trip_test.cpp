@@ -96,6 +96,32 @@ TEST(BuildingRoundTrip, ThousandRandomBuildingsOpenAsTheyWereShown) {
   }
 }
 
+// Names are kept through a file, which then says that a Brevando without names cannot read it;
+// a building without names stays a file of the first version.
+TEST(BuildingRoundTrip, NamesComeBackAndRaiseTheVersion) {
+  Typist typist(3);
+  FakeWindow entered;
+  Building building;
+  EnterBuilding(typist, entered, building);
+  EXPECT_TRUE(std::get<QByteArray>(BuildingBytes(building)).contains("\"version\": 1\n"));
+  building.SetName(0, u"Северна стена „А“ \\ 2");
+  const QByteArray file = std::get<QByteArray>(BuildingBytes(building));
+  EXPECT_TRUE(file.contains("\"version\": 2\n"));
+
+  const auto parsed = ParseBuilding(file);
+  ASSERT_EQ(parsed.index(), 0u) << std::get<FileProblem>(parsed).toStdString();
+  FakeWindow opened;
+  Building reopened;
+  ASSERT_EQ(ShowBuilding(opened, reopened, std::get<std::vector<PartitionInput>>(parsed)).index(),
+            0u);
+  EXPECT_EQ(opened.List(ListBox::List2), entered.List(ListBox::List2));
+  EXPECT_EQ(reopened.Partitions()[0].name, u"Северна стена „А“ \\ 2");
+  for (std::size_t p = 1; p < reopened.Partitions().size(); ++p) {
+    EXPECT_EQ(reopened.Partitions()[p].name, u"");
+  }
+  EXPECT_EQ(std::get<QByteArray>(BuildingBytes(reopened)), file);
+}
+
 // Every file saved can be opened: a building of more partitions than a file may hold is not saved.
 TEST(BuildingBytes, RefusesMorePartitionsThanAFileHolds) {
   Building building;

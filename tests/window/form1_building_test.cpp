@@ -4,8 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtGlobal>
 #include <csignal>
 #include <deque>
@@ -16,6 +19,7 @@
 
 #include "building_file.h"
 #include "form1_driver.h"
+#include "partition_details.h"
 #include "qt_translation.h"
 #include "results_actions.h"
 #include "table_row.h"
@@ -124,9 +128,10 @@ class Form1BuildingTest : public QObject {
     QVERIFY(form.active());
     QStringList commands;
     for (QAction* action : Find(*form, "List2").actions()) commands << action->text();
-    QCOMPARE(commands, QStringList({"Подробно...", "", "Копирай", "Печат...", "",
+    QCOMPARE(commands, QStringList({"Подробно...", "Наименувай...", "", "Копирай", "Печат...", "",
                                     "Премахни преградата", "", "Запази...", "Запази като...",
-                                    "Отвори...", "", "За програмата...", "За Qt..."}));
+                                    "Запази като таблица...", "Отвори...", "", "За програмата...",
+                                    "За Qt..."}));
   }
 
   // Both file keys work wherever the focus is.
@@ -245,6 +250,55 @@ class Form1BuildingTest : public QObject {
     QCOMPARE(Caption(*form, "Label9"), total);
   }
 
+  // "Наименувай..." asks for the name with the event loop running, the details window shows it,
+  // the file keeps it, and the results list does not change.
+  void namesThePartitionOfTheSelectedLine_data() {
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Cancel") << false;
+  }
+
+  void namesThePartitionOfTheSelectedLine() {
+    QFETCH(bool, accepted);
+    OpenForm1 form;
+    QVERIFY(form.active());
+    CalculateWorkedPartition(*form);
+    CalculateBricks(*form);
+    const QStringList lines = Lines(*form, "List2");
+    SelectLine(*form, 12);
+    QAction* name = ListCommand(*form, ResultsActions::Command::Name);
+    QVERIFY(name->isEnabled());
+    ListCommand(*form, ResultsActions::Command::Details)->trigger();
+    auto* details = form->findChild<PartitionDetails*>();
+    QVERIFY(details);
+    QString asked;
+    QTimer::singleShot(0, [&] {
+      QTRY_VERIFY(QApplication::activeModalWidget());
+      auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      asked = dialog->labelText();
+      auto* field = dialog->findChild<QLineEdit*>();
+      QCOMPARE(field->maxLength(), 100);
+      field->setText("Северна стена");
+      if (accepted) {
+        dialog->accept();
+      } else {
+        dialog->reject();
+      }
+    });
+    name->trigger();
+    QCOMPARE(asked, QString("Наименование на преграда 2:"));
+    QCOMPARE(Lines(*form, "List2"), lines);
+    const QString title =
+        accepted ? "Преграда 2 — Северна стена — подробно" : "Преграда 2 — подробно";
+    QCOMPARE(details->windowTitle(), title);
+    Chooser chooser{dir_->filePath("named.brevando")};
+    form->Files().SetFileChooser(chooser());
+    QVERIFY(form->Files().SaveAs());
+    QCOMPARE(Bytes(chooser.path).contains("\"name\": \"Северна стена\""), accepted);
+    QCOMPARE(Bytes(chooser.path).contains("\"version\": 2"), accepted);
+  }
+
   void removingWithNothingSelectedDoesNothing() {
     OpenForm1 form;
     QVERIFY(form.active());
@@ -315,8 +369,8 @@ class Form1BuildingTest : public QObject {
     Row("another format", QByteArray(R"({"format": "text", "version": 1, "partitions": []})"),
         QString("не е сграда на Brevando"));
     Row("a JSON array", QByteArray("[1, 2]"), QString("не е сграда на Brevando"));
-    Row("a newer version", QByteArray(good).replace("\"version\": 1", "\"version\": 2"),
-        QString("по-нова версия на Brevando (версия 2"));
+    Row("a newer version", QByteArray(good).replace("\"version\": 1", "\"version\": 3"),
+        QString("по-нова версия на Brevando (версия 3 на файла, а тази програма чете до версия 2"));
     Row("a version that is no number",
         QByteArray(good).replace("\"version\": 1", "\"version\": \"1\""),
         QString("неправилен номер на версията"));
@@ -351,6 +405,12 @@ class Form1BuildingTest : public QObject {
         QString("преграда 2: „5\\u0007“ не може да се въведе"));
     Row("not JSON on its second line", QByteArray("{\n  \"в\": x}"),
         QString("файлът не е JSON (ред 2, знак 8"));
+    const QByteArray named = Partition(R"("5")", R"("22")", Layers(1)).chopped(1);
+    Row("a name that is no text", SecondBad(named + ", \"name\": 7}"),
+        QString("преграда 2: „name“ трябва да е текст"));
+    Row("a name of 101 characters",
+        SecondBad(named + ", \"name\": \"" + QString(101, QChar(0x44f)).toUtf8() + "\"}"),
+        QString("преграда 2: името е по-дълго от 100 знака"));
     Row("no layer", SecondBad(Partition(R"("5")", R"("22")", Layers(0))),
         QString("преграда 2: няма нито един слой"));
     Row("201 layers", SecondBad(Partition(R"("5")", R"("22")", Layers(201))),

@@ -12,6 +12,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cmath>
+
+#include "losses_sum.h"
+#include "number_text.h"
 #include "outcomes.h"
 #include "report.h"
 #include "worked_building.h"
@@ -67,7 +71,7 @@ void PdfPrinter(QPrinter& printer, const QString& pdf) {
 bool PrintWorkedPartition(const QString& pdf) {
   QPrinter printer(QPrinter::HighResolution);
   PdfPrinter(printer, pdf);
-  return Whole(PrintReport(WorkedBuilding(), printer, nullptr, Day));
+  return Whole(PrintReport(WorkedBuilding(), "worked.brevando", printer, nullptr, Day));
 }
 
 // The worked partition's table as pdftotext lays it out.
@@ -76,11 +80,11 @@ const QStringList WorkedRows = {
     "Въздух вътре 22.0",
     "Rsi = 1/αi 0.125",
     "Вътрешна повърхност 21.0",
-    "1. Азбестов картон 0.25 0.150 1.67",
+    "1. Азбестов картон 0.25 0.150 1.667",
     "Граница 1–2 7.4",
-    "2. Вата 0.1 0.043 2.33",
+    "2. Вата 0.10 0.043 2.326",
     "Външна повърхност -11.7",
-    "Rse = 1/αe 0.0417",
+    "Rse = 1/αe 0.042",
     "Въздух вън -12.0",
 };
 
@@ -99,16 +103,21 @@ class ReportTest : public QObject {
 #endif
     QStringList expected = {
         "Brevando — топлинни загуби през преградите",
-        "Дата: 2026-12-18 Прегради: 1",
+        "Файл: worked.brevando",
+        "Дата: 18.12.2026 г. Прегради: 1",
         "Слоевете на всяка преграда са в реда на въвеждане, отвътре навън.",
-        "Повърхностни съпротивления: Rsi = 1/αi = 0.125 m²K/W вътре, Rse = 1/αe = 0.0417 m²K/W "
+        "Повърхностни съпротивления: Rsi = 1/αi = 0.125 m²K/W вътре, Rse = 1/αe = 0.042 m²K/W "
         "вън.",
+        "Обобщение",
+        "№ Наименование L × H (m) A (m²) Слоеве U (W/m²K) Q (W) Дял (%)",
+        "1 5 × 2.5 12.50 2 0.240 102 100.0",
+        "Общо загуби на мощност: 0.102 kW",
         "Преграда 1",
-        "Дължина 5 m, височина/ширина 2.5 m, A = 12.5 m²; вътре 22.0 °C, вън -12.0 °C, ΔT = 34.0 K",
+        "Дължина 5 m, височина/ширина 2.5 m, A = 12.50 m²; вътре 22 °C, вън -12 °C, ΔT = 34.0 K",
     };
     expected += WorkedRows;
-    expected += {"ΣR = 3.99, Rобщо = 4.16 m²K/W; U = 0.240 W/m²K; q = 8.18 W/m²; Загуби: 102 W",
-                 "Общо загуби на мощност: 0.102 kW", "Страница 1 от 1"};
+    expected += {"ΣR = 3.992, Rобщо = 4.159 m²K/W; U = 0.240 W/m²K; q = 8.18 W/m²; Загуби: 102 W",
+                 "Страница 1 от 1"};
     QCOMPARE(PageLines(pdf, 1), expected);
   }
 
@@ -145,7 +154,8 @@ class ReportTest : public QObject {
   }
 
   // Every page numbered of all; each row of each table whole on one line of one page, and a
-  // table going on over a page under its header again.
+  // table going on over a page under its header again. The summary comes first with the total as
+  // "Сумирай всичко" gives it; no partition's heading ends a page and no figures line starts one.
   void hundredPartitions() {
 #ifdef Q_OS_WIN
     QSKIP("poppler's tools, which read the report back, run on Linux only");
@@ -154,21 +164,99 @@ class ReportTest : public QObject {
     const QString pdf = KeptOr(dir, "hundred.pdf");
     QPrinter printer(QPrinter::HighResolution);
     PdfPrinter(printer, pdf);
-    QVERIFY(Whole(PrintReport(WorkedBuilding(100), printer, nullptr, Day)));
+    Building building = WorkedBuilding(100);
+    building.SetName(16, u"Северна стена на втория етаж, до стълбището");
+    QVERIFY(Whole(PrintReport(building, "hundred.brevando", printer, nullptr, Day)));
     const int pages = PageCount(pdf);
     QVERIFY(pages > 5);
     QStringList all;
+    static const QRegularExpression Heading("^Преграда \\d+( — .*)?$");
     for (int page = 1; page <= pages; ++page) {
       QStringList lines = PageLines(pdf, page);
       QCOMPARE(lines.last(), QString("Страница %1 от %2").arg(page).arg(pages));
       lines.removeLast();
       // A page that goes on with a table starts with its header.
       if (WorkedRows.mid(1).contains(lines.first())) QCOMPARE(lines.first(), WorkedRows.first());
+      QVERIFY2(!lines.first().startsWith("ΣR = "), qPrintable(QString::number(page)));
+      QVERIFY2(!Heading.match(lines.last()).hasMatch(), qPrintable(QString::number(page)));
       all += lines;
     }
     for (const QString& row : WorkedRows.mid(1)) QCOMPARE(all.count(row), 100);
-    QCOMPARE(all.filter(QRegularExpression("^Преграда \\d+$")).size(), 100);
-    QCOMPARE(all.last(), QString("Общо загуби на мощност: 10.2 kW"));
+    QCOMPARE(all.filter(Heading).size(), 100);
+    QVERIFY(all.contains("Преграда 17 — Северна стена на втория етаж, до стълбището"));
+    // A long name wraps in its cell.
+    QCOMPARE(all.filter(QRegularExpression("^\\d+ 5 × 2.5 12.50 2 0.240 102 1.0$")).size(), 99);
+    const qsizetype named = all.indexOf("17 Северна стена на втория 5 × 2.5 12.50 2 0.240 102 1.0");
+    QVERIFY(named > 0);
+    QCOMPARE(all[named + 1], QString("етаж, до стълбището"));
+    const qsizetype total = all.indexOf("Общо загуби на мощност: " +
+                                        QString::fromStdU16String(*BuildingTotalText(building)));
+    QVERIFY(total > 100 && total < all.indexOf("Преграда 1"));
+  }
+
+  // A partition longer than a page keeps its heading with its inputs, its table's heading and
+  // first row, and its last row with its figures.
+  void aLongPartitionKeepsItsEnds() {
+#ifdef Q_OS_WIN
+    QSKIP("poppler's tools, which read the report back, run on Linux only");
+#endif
+    const Building building =
+        testing::BuildingOf({testing::WorkedPartitionInput(), testing::ManyLayeredInput(MaxLayers),
+                             testing::WorkedPartitionInput()});
+    QTemporaryDir dir;
+    const QString pdf = KeptOr(dir, "long.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    PdfPrinter(printer, pdf);
+    QVERIFY(Whole(PrintReport(building, {}, printer, nullptr, Day)));
+    const int pages = PageCount(pdf);
+    QVERIFY(pages >= 5);
+    bool heading_seen = false, figures_seen = false;
+    for (int page = 1; page <= pages; ++page) {
+      const QStringList lines = PageLines(pdf, page);
+      const qsizetype heading = lines.indexOf("Преграда 2");
+      if (heading >= 0) {
+        heading_seen = true;
+        QVERIFY2(heading + 3 < lines.size(), qPrintable(QString::number(page)));
+        QVERIFY(lines[heading + 1].startsWith("Дължина 4 m"));
+        QCOMPARE(lines[heading + 2], WorkedRows.first());
+        QCOMPARE(lines[heading + 3], QString("Въздух вътре 20.0"));
+      }
+      const qsizetype last_row = lines.indexOf("Въздух вън -15.0");
+      if (last_row >= 0) {
+        figures_seen = true;
+        QVERIFY2(last_row + 1 < lines.size() - 1, qPrintable(QString::number(page)));
+        QVERIFY(lines[last_row + 1].startsWith("ΣR = "));
+      }
+    }
+    QVERIFY(heading_seen && figures_seen);
+  }
+
+  // Figures no building has are written whole: a summary cell or a line too wide for its room
+  // wraps, and nothing is cut or elided.
+  void wideFiguresWrap() {
+#ifdef Q_OS_WIN
+    QSKIP("poppler's tools, which read the report back, run on Linux only");
+#endif
+    PartitionInput input = testing::ManyLayeredInput(2);
+    input.texts.length = u"1.92E12";
+    input.texts.height = u"1.92E12";
+    input.texts.inside = u"123456789";
+    const Building building = testing::BuildingOf({input});
+    QTemporaryDir dir;
+    const QString pdf = KeptOr(dir, "wide.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    PdfPrinter(printer, pdf);
+    QVERIFY(Whole(PrintReport(building, {}, printer, nullptr, Day)));
+    // In the order it was written, so that a wrapped cell's lines come one after the other.
+    QString text = Run("pdftotext", {"-raw", pdf, "-"});
+    text.remove(QRegularExpression("\\s"));
+    const QString loss = QString::fromStdU16String(
+        TrimmedNumberText(std::floor(building.Partitions()[0].figures.Q)));
+    QVERIFY2(loss.size() > 15, qPrintable(loss));
+    QVERIFY2(text.count(loss) >= 2, qPrintable(loss));  // in the summary and the figures line
+    QVERIFY(text.contains("вътре123456789°C"));
+    QVERIFY(text.contains("A=3.69·10²⁴m²"));
+    QVERIFY(!text.contains("…"));
   }
 
   // Margins of at least 15 mm on every side, whatever the printer had: no word within them.
@@ -181,7 +269,7 @@ class ReportTest : public QObject {
     QPrinter printer(QPrinter::HighResolution);
     PdfPrinter(printer, pdf);
     printer.setPageMargins(QMarginsF(3.5, 3.5, 3.5, 3.5), QPageLayout::Millimeter);
-    QVERIFY(Whole(PrintReport(WorkedBuilding(30), printer, nullptr, Day)));
+    QVERIFY(Whole(PrintReport(WorkedBuilding(30), {}, printer, nullptr, Day)));
     const QString boxes = Run("pdftotext", {"-bbox", pdf, "-"});
     const double margin = 15 / 25.4 * 72, width = 595.28, height = 841.89;  // A4, points
     const QRegularExpression word(
@@ -236,7 +324,7 @@ class ReportTest : public QObject {
       }
     });
     poll.start(20);
-    QVERIFY(!Whole(PrintReport(WorkedBuilding(5000), printer, &window, Day)));
+    QVERIFY(!Whole(PrintReport(WorkedBuilding(5000), {}, printer, &window, Day)));
     QVERIFY(shown);
     QVERIFY(!QFileInfo::exists(pdf));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());

@@ -104,6 +104,7 @@ class ResultsFrame {
 
 // Separators have no text.
 const QStringList MenuCommands = {"Подробно...",
+                                  "Наименувай...",
                                   "",
                                   "Копирай",
                                   "Печат...",
@@ -112,6 +113,7 @@ const QStringList MenuCommands = {"Подробно...",
                                   "",
                                   "Запази...",
                                   "Запази като...",
+                                  "Запази като таблица...",
                                   "Отвори...",
                                   "",
                                   "За програмата...",
@@ -211,7 +213,7 @@ class ResultsExportTest : public QObject {
     ResultsFrame frame(kind, Block, "0.102 kW");
     const MenuSeen seen = OpenMenu(frame, 4, "Копирай");
     QCOMPARE(seen.commands, MenuCommands);
-    QCOMPARE(seen.enabled.mid(2, 2), QList<bool>({true, true}));
+    QCOMPARE(seen.enabled.mid(3, 2), QList<bool>({true, true}));
     QVERIFY(frame.list().selectionModel()->selectedIndexes().isEmpty());
     QCOMPARE(QGuiApplication::clipboard()->text(), Block.join('\n'));
   }
@@ -220,7 +222,7 @@ class ResultsExportTest : public QObject {
     ResultsFrame frame(ListKind::Widget, {}, "");
     const MenuSeen seen = OpenMenu(frame, 0, "");
     QCOMPARE(seen.commands, MenuCommands);
-    QCOMPARE(seen.enabled.mid(0, 6), QList<bool>({false, true, false, false, true, false}));
+    QCOMPARE(seen.enabled.mid(0, 7), QList<bool>({false, false, true, false, false, true, false}));
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
   }
 };

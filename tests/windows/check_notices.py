@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
 """Checks that THIRD-PARTY-NOTICES.txt has an entry for every library the static Qt bundles, as its
-configure summary tells them ("Using system X ... no" under a feature that is on), for Qt itself
-and for the compilers' runtime, each naming its licence.
-  check_notices.py CONFIG_SUMMARY NOTICES"""
+configure summary tells them ("Using system X ... no" under a feature that is on), for Qt itself,
+for the compilers' runtime, for libxlsxwriter and its zlib, and for each file of a Debian package
+that the program carries (Qt's Bulgarian translation): an entry under its source package's name that
+names the file, the package and its version. Each entry names its licence.
+  check_notices.py CONFIG_SUMMARY NOTICES [CARRIED_FILE...]"""
+import os
 import re
+import subprocess
 import sys
 
 # The summary's name of each bundled library, and the id of its attribution in the Qt source.
@@ -20,7 +24,7 @@ BUNDLED = {
 }
 # Listed under the X11 platform, which no Windows build has.
 NOT_ON_WINDOWS = ("xcb-xinput",)
-ALWAYS = ("qt", "gcc-runtime", "mingw-w64")
+ALWAYS = ("qt", "gcc-runtime", "mingw-w64", "libxlsxwriter", "zlib-mingw")
 LINE = re.compile(r"^( *)(.*?)(?: \.+ *(.*)|:)$")
 
 
@@ -42,10 +46,24 @@ def bundled_libraries(summary):
 
 
 def entries(notices):
-    """Id of each entry, and whether it names a licence."""
+    """The title and text of each entry, by its id."""
     parts = re.split(r"^=+\n(.*)\[([^]]+)\]\n=+\n", notices, flags=re.M)
-    return {parts[i + 1]: re.search(r"^Licence: \S", parts[i + 2], re.M) is not None
-            for i in range(1, len(parts) - 1, 3)}
+    return {parts[i + 1]: (parts[i], parts[i + 2]) for i in range(1, len(parts) - 1, 3)}
+
+
+def carried_failures(path, found):
+    """What the notices lack for a carried file: its entry, or the names in it."""
+    package = subprocess.run(["dpkg-query", "-S", path], check=True, text=True,
+                             capture_output=True).stdout.split(":")[0]
+    version, source = subprocess.run(
+        ["dpkg-query", "-W", "-f=${Version}\n${source:Package}", package], check=True, text=True,
+        capture_output=True).stdout.split("\n")
+    if source not in found:
+        return [f"no entry for {os.path.basename(path)} of {package} (source package {source})"]
+    title, text = found[source]
+    return [f"the entry {source} does not name {name}"
+            for name in (os.path.basename(path), package, version, f"source package {source}")
+            if name not in title + text]
 
 
 def main():
@@ -53,6 +71,7 @@ def main():
         summary = f.read()
     with open(sys.argv[2], encoding="utf-8") as f:
         found = entries(f.read())
+    carried = sys.argv[3:]
     failures = []
     libraries = [name for name in bundled_libraries(summary) if name not in NOT_ON_WINDOWS]
     if not libraries:
@@ -65,12 +84,15 @@ def main():
     for entry in ALWAYS:
         if entry not in found:
             failures.append(f"no entry for {entry}")
-    failures += [f"the entry {entry} names no licence" for entry, named in found.items()
-                 if not named]
+    for path in carried:
+        failures += carried_failures(path, found)
+    failures += [f"the entry {entry} names no licence" for entry, (_, text) in found.items()
+                 if not re.search(r"^Licence: \S", text, re.M)]
     for failure in failures:
         print("FAIL:", failure, file=sys.stderr)
     if not failures:
-        print(f"{len(found)} entries; each bundled library has its own:", ", ".join(libraries))
+        print(f"{len(found)} entries; each bundled library has its own:", ", ".join(libraries),
+              "; and each carried file:", ", ".join(os.path.basename(path) for path in carried))
     return 1 if failures else 0
 
 
