@@ -103,13 +103,13 @@ TEST(BuildingRoundTrip, NamesComeBackAndRaiseTheVersion) {
   FakeWindow entered;
   Building building;
   EnterBuilding(typist, entered, building);
-  EXPECT_TRUE(std::get<QByteArray>(BuildingBytes(building)).contains("\"version\": 1\n"));
+  EXPECT_TRUE(testing::WholeBytes(BuildingBytes(building)).contains("\"version\": 1\n"));
   building.SetName(0, u"Северна стена „А“ \\ 2");
-  const QByteArray file = std::get<QByteArray>(BuildingBytes(building));
+  const QByteArray file = testing::WholeBytes(BuildingBytes(building));
   EXPECT_TRUE(file.contains("\"version\": 2\n"));
 
   const auto parsed = ParseBuilding(file);
-  ASSERT_EQ(parsed.index(), 0u) << std::get<FileProblem>(parsed).toStdString();
+  ASSERT_EQ(parsed.index(), 0u) << testing::ReasonOf(parsed).toStdString();
   FakeWindow opened;
   Building reopened;
   ASSERT_EQ(ShowBuilding(opened, reopened, std::get<std::vector<PartitionInput>>(parsed)).index(),
@@ -119,7 +119,7 @@ TEST(BuildingRoundTrip, NamesComeBackAndRaiseTheVersion) {
   for (std::size_t p = 1; p < reopened.Partitions().size(); ++p) {
     EXPECT_EQ(reopened.Partitions()[p].name, u"");
   }
-  EXPECT_EQ(std::get<QByteArray>(BuildingBytes(reopened)), file);
+  EXPECT_EQ(testing::WholeBytes(BuildingBytes(reopened)), file);
 }
 
 // Every file saved can be opened: a building of more partitions than a file may hold is not saved.

@@ -144,7 +144,7 @@ class FileFaultsTest : public QObject {
       QPrinter printer;
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(target + ".pdf");
-      QVERIFY(!Whole(PrintReport(WorkedBuilding(), printer, form.get())));
+      QVERIFY(!Whole(PrintReport(WorkedBuilding(), {}, printer, form.get())));
     } else if (fault == "full disk") {
 #ifdef Q_OS_UNIX
       std::signal(SIGXFSZ, SIG_IGN);
