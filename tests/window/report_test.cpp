@@ -13,11 +13,17 @@
 #include <QtTest>
 
 #include <cmath>
+#include <csignal>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 #include "losses_sum.h"
 #include "number_text.h"
 #include "outcomes.h"
 #include "report.h"
+#include "warning_boxes.h"
 #include "worked_building.h"
 
 using namespace brevando;
@@ -302,6 +308,70 @@ class ReportTest : public QObject {
     QVERIFY2(text.contains("Вътре") && text.contains("Вън") && text.contains("0.25 m"),
              qPrintable(text));
     QVERIFY(!text.contains("Общо загуби"));
+  }
+
+  // A second report into the same PDF takes the first one's place, its mode kept.
+  void printingTwiceToTheSamePdf() {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("report.pdf");
+    QVERIFY(PrintWorkedPartition(pdf));
+    QVERIFY(QFile::setPermissions(pdf, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    QPrinter printer(QPrinter::HighResolution);
+    PdfPrinter(printer, pdf);
+    QVERIFY(Whole(PrintReport(WorkedBuilding(3), {}, printer, nullptr, Day)));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"report.pdf"}));
+    const auto kept = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QCOMPARE(QFileInfo(pdf).permissions() & 0x7077, kept);  // owner, group, others
+#ifndef Q_OS_WIN
+    QCOMPARE(PageLines(pdf, 1).filter(QRegularExpression("^Преграда \\d+$")).size(), 3);
+#endif
+  }
+
+  // A report cut short by a full disk leaves the earlier PDF whole, nothing beside it, and says
+  // why.
+  void aFullDiskLeavesTheEarlierPdfWhole() {
+#ifndef Q_OS_UNIX
+    QSKIP("a full disk is made with a file size limit, which Windows does not have");
+#else
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("report.pdf");
+    QVERIFY(PrintWorkedPartition(pdf));
+    QFile earlier_file(pdf);
+    QVERIFY(earlier_file.open(QIODevice::ReadOnly));
+    const QByteArray earlier = earlier_file.readAll();
+    earlier_file.close();
+    QPrinter printer(QPrinter::HighResolution);
+    PdfPrinter(printer, pdf);
+    testing::WarningCloser boxes;
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit before = limit;
+    limit.rlim_cur = static_cast<rlim_t>(earlier.size());
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const auto printed = PrintReport(WorkedBuilding(60), {}, printer, nullptr, Day);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &before), 0);
+    QVERIFY(std::holds_alternative<Fault>(printed));
+    QVERIFY(earlier_file.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier_file.readAll(), earlier);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"report.pdf"}));
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    QCOMPARE(boxes.seen.front().title, QString("Грешка при печат:"));
+#endif
+  }
+
+  // An empty building's report has no total that would read as out of range.
+  void anEmptyBuildingHasNoTotal() {
+#ifdef Q_OS_WIN
+    QSKIP("poppler's tools, which read the report back, run on Linux only");
+#endif
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("empty.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    PdfPrinter(printer, pdf);
+    QVERIFY(Whole(PrintReport(Building(), {}, printer, nullptr, Day)));
+    const QString text = PageLines(pdf, 1).join('\n');
+    QVERIFY2(!text.contains("извън обхвата"), qPrintable(text));
   }
 
   // Cancel in the progress dialog stops the report: false, and neither the file nor a part of it.
