@@ -323,7 +323,7 @@ class ReportTest : public QObject {
     const auto kept = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
     QCOMPARE(QFileInfo(pdf).permissions() & 0x7077, kept);  // owner, group, others
 #ifndef Q_OS_WIN
-    QCOMPARE(PageLines(pdf, 1).filter(QRegularExpression("^Преграда \\d+$")).size(), 3);
+    QVERIFY(PageLines(pdf, 1).join(' ').contains("Прегради: 3"));
 #endif
   }
 
