@@ -26,7 +26,10 @@ WorkProgress::~WorkProgress() {
 }
 
 void WorkProgress::ShowWhenDue() {
-  if (dialog_.isVisible() || clock_.elapsed() < ShowAfterMs) return;
+  if (!dialog_.isVisible() && clock_.elapsed() >= ShowAfterMs) Show();
+}
+
+void WorkProgress::Show() {
   dialog_.show();
   dialog_.raise();
 }
@@ -46,11 +49,12 @@ bool WorkProgress::Await(QThread& worker) {
     // The window paints meanwhile; what the user types waits until the dialog shows.
     QTimer due;
     due.setSingleShot(true);
+    due.setTimerType(Qt::PreciseTimer);
     QObject::connect(&due, &QTimer::timeout, &loop, &QEventLoop::quit);
     due.start(std::max<int>(0, ShowAfterMs - static_cast<int>(clock_.elapsed())));
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (worker.isFinished()) return true;
-    ShowWhenDue();
+    Show();
   }
   while (!worker.isFinished() && !dialog_.wasCanceled()) loop.exec();
   return !dialog_.wasCanceled();

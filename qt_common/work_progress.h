@@ -37,6 +37,7 @@ class WorkProgress {
 
  private:
   void ShowWhenDue();
+  void Show();
 
   QProgressDialog dialog_;
   QElapsedTimer clock_;
