@@ -21,6 +21,7 @@
 #endif
 
 #include "building_file.h"
+#include "file_bytes.h"
 #include "form1_driver.h"
 #include "large_building.h"
 #include "outcomes.h"
@@ -35,16 +36,6 @@ using namespace brevando::testing;
 namespace {
 
 constexpr int HoldMs = 2000;
-
-QByteArray Bytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool Write(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QByteArray FileOf(const std::vector<PartitionInput>& partitions) {
   return WholeBytes(BuildingBytes(BuildingOf(partitions)));

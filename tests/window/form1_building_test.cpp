@@ -20,6 +20,7 @@
 #endif
 
 #include "building_file.h"
+#include "file_bytes.h"
 #include "form1_driver.h"
 #include "partition_details.h"
 #include "qt_translation.h"
@@ -67,16 +68,6 @@ QAction* ListCommand(QWidget& form, ResultsActions::Command command) {
 void SelectLine(QWidget& form, int row) {
   auto& list = Find<QAbstractItemView>(form, "List2");
   list.setCurrentIndex(list.model()->index(row, 0));
-}
-
-QByteArray Bytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool Write(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // A file of one partition whose fields and layers are these JSON texts.
