@@ -4,7 +4,6 @@
 // largest buildings that open save back.
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -98,6 +97,8 @@ class FileFaultsTest : public QObject {
 #ifdef Q_OS_UNIX
     Row("a FIFO", QString("fifo"), QString("Грешка във файла:"),
         QString("не е обикновен файл, а именуван канал (FIFO)"));
+    Row("a loop of symbolic links", QString("loop"), QString("Грешка във файла:"),
+        QString("символните връзки в пътя образуват кръг"));
     Row("a save into /proc", QString("proc"), QString("Грешка при запис:"), QString("."));
     Row("a save onto a full disk", QString("full disk"), QString("Грешка при запис:"),
         QString("файлът би станал по-голям"));
@@ -120,6 +121,10 @@ class FileFaultsTest : public QObject {
     if (fault == "folder") QVERIFY(QDir(dir_->path()).mkdir("house.brevando"));
 #ifdef Q_OS_UNIX
     if (fault == "fifo") QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    if (fault == "loop") {
+      QVERIFY(QFile::link(dir_->filePath("other.brevando"), path));
+      QVERIFY(QFile::link(path, dir_->filePath("other.brevando")));
+    }
 #endif
     const bool saving = fault == "proc" || fault == "full disk" || fault == "no folder";
     for (int i = 0; i < (saving ? 30 : 0); ++i) CalculateWorkedPartition(*form);
@@ -128,8 +133,6 @@ class FileFaultsTest : public QObject {
     if (fault == "no folder" || fault == "print") target = dir_->filePath("gone/house");
     form->Files().SetFileChooser(Choose(target));
     WarningCloser boxes({}, HoldMs);
-    QElapsedTimer clock;
-    clock.start();
 
     if (fault == "print") {
       QPrinter printer;
@@ -161,8 +164,8 @@ class FileFaultsTest : public QObject {
     QVERIFY2(box.on_top, "another window was over the box");
     QVERIFY2(!box.progress_shown, "a progress dialog showed with the box");
     QVERIFY(box.closed_by_return);
-    // Refused before any read: the box came at once, also for a FIFO without a writer.
-    if (!saving && fault != "print") QVERIFY(clock.elapsed() < HoldMs + 1000);
+    // Refused before any read: the box came within a second, also for a FIFO without a writer.
+    QVERIFY2(box.shown_after_ms < 1000, qPrintable(QString::number(box.shown_after_ms)));
     QCOMPARE(form->windowTitle(), QString(" Brevando"));
   }
 

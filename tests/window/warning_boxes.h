@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -32,6 +33,7 @@ struct ShownWarning {
   bool on_top = false;
   bool progress_shown = false;
   bool closed_by_return = false;
+  qint64 shown_after_ms = 0;  // since the hand began to watch
 };
 
 // Watches for message boxes while it lives.
@@ -39,6 +41,7 @@ class WarningCloser : public QObject {
  public:
   explicit WarningCloser(std::deque<QMessageBox::StandardButton> answers = {}, int hold_ms = 0)
       : answers_(std::move(answers)), hold_ms_(hold_ms) {
+    clock_.start();
     qApp->installEventFilter(this);
   }
   ~WarningCloser() override { qApp->removeEventFilter(this); }
@@ -55,6 +58,7 @@ class WarningCloser : public QObject {
  private:
   void Read(QMessageBox& box) {
     ShownWarning warning{box.windowTitle(), box.text(), box.icon(), {}, box.isModal()};
+    warning.shown_after_ms = clock_.elapsed();
     for (QAbstractButton* button : box.buttons()) warning.buttons << button->text();
     if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) {
       warning.shown_lines = label->sizeHint().height() / label->fontMetrics().height();
@@ -70,13 +74,21 @@ class WarningCloser : public QObject {
       // An answer the box does not offer: the test fails now, and the box goes.
       QTest::qFail(qPrintable(QStringLiteral("the box „%1“ offers no such answer").arg(box.text())),
                    __FILE__, __LINE__);
-      QMetaObject::invokeMethod(&box, [shown] { if (shown) shown->done(QMessageBox::NoButton); },
-                                Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          &box,
+          [shown] {
+            if (shown) shown->done(QMessageBox::NoButton);
+          },
+          Qt::QueuedConnection);
       return;
     }
     if (hold_ms_ <= 0) {
       QMetaObject::invokeMethod(
-          answer, [answer] { if (answer) answer->click(); }, Qt::QueuedConnection);
+          answer,
+          [answer] {
+            if (answer) answer->click();
+          },
+          Qt::QueuedConnection);
       return;
     }
     const std::size_t index = seen.size() - 1;
@@ -85,7 +97,8 @@ class WarningCloser : public QObject {
       ShownWarning& held = seen[index];
       held.on_top = QApplication::activeModalWidget() == shown;
       for (QWidget* widget : QApplication::allWidgets()) {
-        if (qobject_cast<QProgressDialog*>(widget) && widget->isVisible()) held.progress_shown = true;
+        if (qobject_cast<QProgressDialog*>(widget) && widget->isVisible())
+          held.progress_shown = true;
       }
       if (answer.data() == static_cast<QAbstractButton*>(shown->defaultButton()) ||
           shown->buttons().size() == 1) {
@@ -99,6 +112,7 @@ class WarningCloser : public QObject {
 
   std::deque<QMessageBox::StandardButton> answers_;
   int hold_ms_;
+  QElapsedTimer clock_;
 };
 
 }  // namespace brevando::testing
