@@ -46,8 +46,8 @@ QByteArray Saved(const Building& building) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const auto partitions =
-      Read(QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+  const auto partitions = Read(
+      QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
   if (!partitions) return 0;
   Shown first;
   first.window.SetCaption(brevando::Label::Label9, u"0.102 kW");
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         first.window.Caption(brevando::Label::Label9) != u"0.102 kW") {
       Fail("a building that cannot be shown changed the window", u"");
     }
-    if (brevando::FaultText(*fault).isEmpty()) Fail("a fault without a text", u"");
+    if (brevando::FaultText(*fault).reason.isEmpty()) Fail("a fault without a text", u"");
     return 0;
   }
   if (std::get<BuildingShown>(shown) != BuildingShown::Whole) Fail("not shown whole", u"");
