@@ -23,15 +23,15 @@ class Options {
   }
 
   QCommandLineParser parser;
-  const QCommandLineOption help{
-      {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
-      QStringLiteral("Показва тази помощ.")};
+  const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
+                                QStringLiteral("Показва тази помощ.")};
   const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                    QStringLiteral("Показва версията на програмата.")};
 };
 
 CommandLine UsageError(const QString& what) {
-  return {CommandLine::Ask::UsageError, {},
+  return {CommandLine::Ask::UsageError,
+          {},
           Program + QStringLiteral(": ") + what + QStringLiteral("\nПомощ: ") + Program +
               QStringLiteral(" --help\n")};
 }
@@ -47,8 +47,8 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   if (!options.parser.parse(arguments)) {
     const QStringList unknown = options.parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
-      const QString dashes = unknown.constFirst().size() == 1 ? QStringLiteral("-")
-                                                              : QStringLiteral("--");
+      const QString dashes =
+          unknown.constFirst().size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
       return UsageError(QStringLiteral("непозната опция ") + Quoted(dashes + unknown.constFirst()) +
                         QStringLiteral("."));
     }

@@ -30,11 +30,10 @@ QString StartFolder() {
 }
 
 QString Chosen(QWidget& window, BuildingFiles::Purpose purpose, const QString& current) {
-  const QString start =
-      !current.isEmpty() ? current
-      : purpose == BuildingFiles::Purpose::Save
-          ? QDir(StartFolder()).filePath(QStringLiteral("Сграда.") + Suffix)
-          : StartFolder();
+  const QString start = !current.isEmpty() ? current
+                        : purpose == BuildingFiles::Purpose::Save
+                            ? QDir(StartFolder()).filePath(QStringLiteral("Сграда.") + Suffix)
+                            : StartFolder();
   if (purpose == BuildingFiles::Purpose::Open) {
     return QFileDialog::getOpenFileName(&window, QStringLiteral("Отвори сграда"), start,
                                         FileFilter);
@@ -92,7 +91,8 @@ bool BuildingFiles::SaveTo(const QString& path) {
 
 Outcome<Ending> BuildingFiles::Write(const QString& path) {
   ReplacingFile file(path);
-  if (auto opened = file.Open(); std::holds_alternative<Fault>(opened)) return std::get<Fault>(opened);
+  if (auto opened = file.Open(); std::holds_alternative<Fault>(opened))
+    return std::get<Fault>(opened);
   const auto steps = static_cast<qsizetype>(building_.Partitions().size());
   // Made when the work starts, so that a building refused at once shows no progress.
   std::optional<WorkProgress> progress;
@@ -159,11 +159,11 @@ Outcome<Ending> BuildingFiles::Read(const QString& path) {
   if (auto* fault = std::get_if<Fault>(parsed.get())) return std::move(*fault);
   const auto& partitions = std::get<std::vector<PartitionInput>>(*parsed);
   progress.SetSteps(static_cast<qsizetype>(partitions.size()));
-  const auto shown = ShowBuilding(operations_, building_, partitions,
-                                  [&progress](std::size_t done) { return progress.KeepGoing(done); });
+  const auto shown =
+      ShowBuilding(operations_, building_, partitions,
+                   [&progress](std::size_t done) { return progress.KeepGoing(done); });
   if (const auto* fault = std::get_if<BuildingFault>(&shown)) return FaultText(*fault);
-  return std::get<BuildingShown>(shown) == BuildingShown::Whole ? Ending::Whole
-                                                                 : Ending::Cancelled;
+  return std::get<BuildingShown>(shown) == BuildingShown::Whole ? Ending::Whole : Ending::Cancelled;
 }
 
 bool BuildingFiles::MayClose() {

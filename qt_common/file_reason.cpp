@@ -71,7 +71,6 @@ QString FileSystemReason(int error_number, QFileDevice::FileError error) {
   return KindReason(error);
 }
 
-
 #ifdef Q_OS_UNIX
 std::optional<Fault> SpecialFileFault(unsigned mode) {
   if (S_ISREG(mode)) return std::nullopt;
