@@ -1,6 +1,7 @@
 #include "building_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -335,6 +336,7 @@ Outcome<qint64> OpenChecked(QFile& file, const QString& path) {
   if (auto special = SpecialFileFault(static_cast<unsigned>(status.st_mode))) return *special;
   const qint64 size = status.st_size;
 #else
+  if (!QFileInfo::exists(path)) return Problem(FileSystemReason(ENOENT));
   if (auto special = SpecialFileFault(path)) return *special;
   file.setFileName(path);
   if (!file.open(QIODevice::ReadOnly)) return Problem(FileSystemReason(file, errno));

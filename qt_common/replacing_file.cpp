@@ -49,6 +49,10 @@ ReplacingFile::~ReplacingFile() {
 
 Outcome<Done> ReplacingFile::Open() {
   if (auto special = SpecialFileFault(path_)) return *special;
+#ifndef Q_OS_UNIX
+  // Told before Qt tries, which on Windows sets no error number.
+  if (!QFileInfo(QFileInfo(path_).absolutePath()).isDir()) return Fault{FileSystemReason(ENOENT)};
+#endif
   errno = 0;
   if (!file_.open(QIODevice::WriteOnly)) return Failed(errno);
   return Done{};
