@@ -36,6 +36,22 @@ namespace {
 
 constexpr int HoldMs = 2000;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+#else
+constexpr bool Sanitized = false;
+#endif
+
+// The building the cancels work on: 60,000 partitions, a tenth of it under the sanitizers, which
+// make each save ten times as slow.
+constexpr int LargePartitions = Sanitized ? 6'000 : 60'000;
+
 QByteArray FileOf(const std::vector<PartitionInput>& partitions) {
   return WholeBytes(BuildingBytes(BuildingOf(partitions)));
 }
@@ -175,9 +191,9 @@ class FileFaultsTest : public QObject {
   void cancellingASaveChangesNothing_data() {
     QTest::addColumn<int>("at");
     for (int moment = 0; moment < 20; ++moment) {
-      Row(qPrintable(QString("at %1 of 20").arg(moment)), moment * 3000);
+      Row(qPrintable(QString("at %1 of 20").arg(moment)), moment * LargePartitions / 20);
     }
-    Row("once the file is written", 60'000);
+    Row("once the file is written", LargePartitions);
   }
 
   void cancellingASaveChangesNothing() {
@@ -209,7 +225,7 @@ class FileFaultsTest : public QObject {
     QTest::addColumn<int>("at");
     Row("while reading", -1);
     for (int moment = 1; moment < 20; ++moment) {
-      Row(qPrintable(QString("at %1 of 20").arg(moment)), moment * 3000);
+      Row(qPrintable(QString("at %1 of 20").arg(moment)), moment * LargePartitions / 20);
     }
   }
 
@@ -247,6 +263,7 @@ class FileFaultsTest : public QObject {
   }
 
   void largestBuildingsSaveBack() {
+    if (Sanitized) QSKIP("minutes under the sanitizers; the default build opens and saves them");
     QFETCH(int, partitions);
     QFETCH(int, layers);
     const QByteArray file = FileOf(LargeBuilding(std::size_t(partitions), std::size_t(layers)));
@@ -264,16 +281,16 @@ class FileFaultsTest : public QObject {
   }
 
  private:
-  // The 60,000-partition file, made once.
+  // The large file, made once.
   QString LargeFile() {
     if (large_file_.isEmpty()) {
       large_file_ = large_dir_.filePath("large.brevando");
-      if (!Write(large_file_, FileOf(LargeBuilding(60'000, 3)))) large_file_.clear();
+      if (!Write(large_file_, FileOf(LargeBuilding(LargePartitions, 3)))) large_file_.clear();
     }
     return large_file_;
   }
 
-  // A window with the 60,000-partition building open, made once for the rows that save it.
+  // A window with the large building open, made once for the rows that save it.
   Form1& LargeForm() {
     if (!large_form_) {
       large_form_ = std::make_unique<OpenForm1>();
