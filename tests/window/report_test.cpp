@@ -320,8 +320,10 @@ class ReportTest : public QObject {
     PdfPrinter(printer, pdf);
     QVERIFY(Whole(PrintReport(WorkedBuilding(3), {}, printer, nullptr, Day)));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"report.pdf"}));
+#ifdef Q_OS_UNIX  // Windows has no such modes
     const auto kept = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
     QCOMPARE(QFileInfo(pdf).permissions() & 0x7077, kept);  // owner, group, others
+#endif
 #ifndef Q_OS_WIN
     QVERIFY(PageLines(pdf, 1).join(' ').contains("Прегради: 3"));
 #endif
