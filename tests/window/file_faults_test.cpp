@@ -48,9 +48,15 @@ constexpr bool Sanitized = false;
 constexpr bool Sanitized = false;
 #endif
 
-// The building the cancels work on: 60,000 partitions, a tenth of it under the sanitizers, which
-// make each save ten times as slow.
-constexpr int LargePartitions = Sanitized ? 6'000 : 60'000;
+// Under the sanitizers and under wine each save is ten times as slow or more.
+#ifdef Q_OS_WIN
+constexpr bool SlowBuild = true;
+#else
+constexpr bool SlowBuild = Sanitized;
+#endif
+
+// The building the cancels work on: 60,000 partitions, a tenth of it in a slow build.
+constexpr int LargePartitions = SlowBuild ? 6'000 : 60'000;
 
 QByteArray FileOf(const std::vector<PartitionInput>& partitions) {
   return WholeBytes(BuildingBytes(BuildingOf(partitions)));
@@ -263,7 +269,11 @@ class FileFaultsTest : public QObject {
   }
 
   void largestBuildingsSaveBack() {
-    if (Sanitized) QSKIP("minutes under the sanitizers; the default build opens and saves them");
+    if (SlowBuild) {
+      QSKIP(
+          "minutes under the sanitizers and under wine; the default Linux build opens and saves "
+          "them");
+    }
     QFETCH(int, partitions);
     QFETCH(int, layers);
     const QByteArray file = FileOf(LargeBuilding(std::size_t(partitions), std::size_t(layers)));
