@@ -48,15 +48,16 @@ constexpr bool Sanitized = false;
 constexpr bool Sanitized = false;
 #endif
 
-// Under the sanitizers and under wine each save is ten times as slow or more.
+// The building the cancels work on: 60,000 partitions, a tenth of it under the sanitizers, which
+// make each save ten times as slow.
+constexpr int LargePartitions = Sanitized ? 6'000 : 60'000;
+
+// The largest buildings take minutes under the sanitizers and under wine.
 #ifdef Q_OS_WIN
 constexpr bool SlowBuild = true;
 #else
 constexpr bool SlowBuild = Sanitized;
 #endif
-
-// The building the cancels work on: 60,000 partitions, a tenth of it in a slow build.
-constexpr int LargePartitions = SlowBuild ? 6'000 : 60'000;
 
 QByteArray FileOf(const std::vector<PartitionInput>& partitions) {
   return WholeBytes(BuildingBytes(BuildingOf(partitions)));
