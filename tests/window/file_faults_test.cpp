@@ -48,9 +48,14 @@ constexpr bool Sanitized = false;
 constexpr bool Sanitized = false;
 #endif
 
-// The building the cancels work on: 60,000 partitions, a tenth of it under the sanitizers, which
-// make each save ten times as slow.
+// The building the cancels work on: 60,000 partitions; a tenth of it under the sanitizers, which
+// make each save ten times as slow, and a third under wine, so that each save still lasts long
+// enough for its progress to show.
+#ifdef Q_OS_WIN
+constexpr int LargePartitions = 20'000;
+#else
 constexpr int LargePartitions = Sanitized ? 6'000 : 60'000;
+#endif
 
 // The largest buildings take minutes under the sanitizers and under wine.
 #ifdef Q_OS_WIN
