@@ -10,17 +10,27 @@
 #include "help.h"
 #include "running_mark.h"
 
+namespace {
+
+QStringList Arguments(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-  if (brevando::AsksOnlyForText(argc, argv)) {
+  // Read before any window, so that help, the version and a usage error need no display.
+  const brevando::CommandLine command = brevando::ReadCommandLine(Arguments(argc, argv));
+  if (command.ask != brevando::CommandLine::Ask::Window) {
     QCoreApplication application(argc, argv);
     brevando::NameApplication(application);
-    brevando::BuildingFilesNamed(application);
-    return 0;
+    return brevando::AnswerWithoutWindow(command, application);
   }
   brevando::MarkAsRunning();
   QApplication application(argc, argv);
   brevando::SetUpApplication(application);
-  const QStringList files = brevando::BuildingFilesNamed(application);
   QSettings settings(QStringLiteral("Brevando"), QStringLiteral("Brevando"));
   brevando::Form1 form;
   brevando::OfferAboutBoxes(form.Actions(), form);
@@ -31,6 +41,6 @@ int main(int argc, char* argv[]) {
   form.KeepRecoverable(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                        QStringLiteral("/recovery"));
   // After the question about a recovered building, which it may replace.
-  if (!files.isEmpty()) form.Files().OpenFileAsked(files.constFirst());
+  if (!command.file.isEmpty()) form.Files().OpenFileAsked(command.file);
   return QApplication::exec();
 }

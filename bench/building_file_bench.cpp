@@ -8,11 +8,16 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProgressDialog>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -27,6 +32,7 @@
 #include "offscreen.h"
 #include "partition.h"
 #include "partition_entry.h"
+#include "peak_heap.h"
 #include "qt_text.h"
 #include "shown_building.h"
 #include "worked_building.h"
@@ -68,7 +74,9 @@ struct Prepared {
 void Save(benchmark::State& state, const Building& building, const QString& path) {
   for (auto _ : state) {
     const auto bytes = BuildingBytes(building);
-    if (WriteBuildingFile(path, std::get<QByteArray>(bytes))) state.SkipWithError("not saved");
+    if (!std::holds_alternative<Done>(WriteBuildingFile(path, **std::get_if<0>(&bytes)))) {
+      state.SkipWithError("not saved");
+    }
   }
 }
 
@@ -128,6 +136,60 @@ void OpenFloor(benchmark::State& state, const Prepared& prepared, const QString&
   }
 }
 
+// Peak heap of a first open of the file by a new window, against the floor: the file's bytes and
+// QJsonDocument's parse of them, beside the records and lines the building keeps once shown.
+void AddOpeningHeap(const QString& path, const std::vector<PartitionInput>& inputs) {
+  auto form = std::make_unique<Form1>();
+  ShowAndSettle(*form);
+  const std::size_t program = PeakHeap([&] {
+    if (!form->Files().OpenFile(path)) std::abort();
+  });
+  const std::size_t parse = PeakHeap([&] {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) std::abort();
+    const QByteArray bytes = file.readAll();
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    benchmark::DoNotOptimize(document.object().size());
+  });
+  const std::size_t records = PeakHeap([&] {
+    testing::FakeWindow window;
+    Building building;
+    ShowBuilding(window, building, inputs);
+  });
+  AddMeasuredRow(
+      "open 10,000 partitions of 3 layers: peak heap, against QJsonDocument's parse "
+      "plus the records",
+      "B", static_cast<double>(program), static_cast<double>(parse + records), 1.5);
+}
+
+// While Form1 opens the file: the longest time between two turns of the event loop, and how long
+// until the progress dialog shows.
+void AddOpeningGaps(const QString& path) {
+  Form1 form;
+  ShowAndSettle(form);
+  QElapsedTimer clock;
+  qint64 last = 0, longest = 0, dialog_shown = -1;
+  QTimer turn;
+  QObject::connect(&turn, &QTimer::timeout, [&] {
+    const qint64 now = clock.elapsed();
+    longest = std::max(longest, now - last);
+    last = now;
+    if (dialog_shown < 0) {
+      for (auto* dialog : form.findChildren<QProgressDialog*>()) {
+        if (dialog->isVisible()) dialog_shown = now;
+      }
+    }
+  });
+  turn.start(0);
+  clock.start();
+  if (!form.Files().OpenFile(path)) std::abort();
+  longest = std::max(longest, clock.elapsed() - last);
+  AddMeasuredRow("open 100,000 partitions of 3 layers: longest event-loop gap", "ms",
+                 static_cast<double>(longest), 100, 1);
+  AddMeasuredRow("open 100,000 partitions of 3 layers: progress dialog shown after", "ms",
+                 static_cast<double>(dialog_shown), 200, 1);
+}
+
 }  // namespace
 }  // namespace brevando::bench
 
@@ -150,8 +212,18 @@ int main(int argc, char** argv) {
   const QString saved = QDir(folder.path()).filePath(QStringLiteral("saved.brevando"));
   const QString floor = QDir(folder.path()).filePath(QStringLiteral("floor.brevando"));
   const QString opened = QDir(folder.path()).filePath(QStringLiteral("opened.brevando"));
-  if (WriteBuildingFile(opened, std::get<QByteArray>(BuildingBytes(building)))) return 1;
+  const auto bytes = BuildingBytes(building);
+  if (!std::holds_alternative<Done>(WriteBuildingFile(opened, **std::get_if<0>(&bytes)))) return 1;
 
+  AddOpeningHeap(opened, inputs);
+  const QString largest = QDir(folder.path()).filePath(QStringLiteral("largest.brevando"));
+  {
+    const auto large = BuildingBytes(testing::BuildingOf(testing::LargeBuilding(100'000, 3)));
+    if (!std::holds_alternative<Done>(WriteBuildingFile(largest, **std::get_if<0>(&large)))) {
+      return 1;
+    }
+  }
+  AddOpeningGaps(largest);
   AddPair(
       "save 10,000 partitions of 3 layers, against QJsonDocument and QFile", 1.5,
       [&](benchmark::State& state) { Save(state, building, saved); },

@@ -112,7 +112,7 @@ int Run() {
   const double write_ms = Ms(timer);
 
   const QString file = dir.filePath("house.brevando");
-  WriteBuildingFile(file, std::get<QByteArray>(BuildingBytes(building)));
+  WriteBuildingFile(file, *std::get<std::optional<QByteArray>>(BuildingBytes(building)));
   Gaps kept;
   Gaps not_kept;
   for (const bool recovery : {false, true}) {

@@ -1,9 +1,11 @@
 #include "report.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
 #include <cmath>
@@ -15,6 +17,7 @@
 #include "number_text.h"
 #include "partition_sheet.h"
 #include "qt_text.h"
+#include "replacing_file.h"
 #include "section_picture.h"
 #include "surface_resistances.h"
 #include "work_progress.h"
@@ -208,7 +211,8 @@ class ReportLayout {
   }
 
   // Gives false when the progress was cancelled.
-  bool Draw(QPainter& painter, WorkProgress& progress) {
+  // device: the printer, or a PDF writer of the printer's page layout and resolution.
+  bool Draw(QPainter& painter, QPagedPaintDevice& device, WorkProgress& progress) {
     painter_ = &painter;
     int page = 1;
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
@@ -216,7 +220,7 @@ class ReportLayout {
       if (pages_[i] != page) {
         Foot(page);
         page = pages_[i];
-        printer_.newPage();
+        device.newPage();
         if (!progress.KeepGoing(static_cast<std::size_t>(page - 1))) return false;
         if (piece.table >= 0) DrawPiece(pieces_[static_cast<std::size_t>(piece.table)], 0);
       }
@@ -369,45 +373,94 @@ void LayPartition(ReportLayout& layout, const Part& part, bool picture) {
   if (picture) layout.Picture(*part.partition);
 }
 
-// Prints into a file beside the one asked for and puts it in its place only when whole.
-bool Print(std::span<const Part> parts, bool pictures, QDate date, const Heading* heading,
-           QPrinter& printer, QWidget* progress_parent) {
+bool Whole(const Outcome<Ending>& printed) {
+  const auto* ending = std::get_if<Ending>(&printed);
+  return ending && *ending == Ending::Whole;
+}
+
+// Draws the laid out report on the device: whole, or cancelled by the user at a page's end.
+Outcome<Ending> Draw(ReportLayout& layout, QPagedPaintDevice& device, WorkProgress& progress) {
+  QPainter painter;
+  if (!painter.begin(&device)) return Fault{QStringLiteral("печатът не може да започне.")};
+  if (!layout.Draw(painter, device, progress)) {
+    if (auto* printer = dynamic_cast<QPrinter*>(&device)) printer->abort();
+    painter.end();
+    return Ending::Cancelled;
+  }
+  if (!painter.end()) return Fault{QStringLiteral("печатът не можа да завърши.")};
+  return Ending::Whole;
+}
+
+// A report asked into a PDF file is written through a PDF writer into a file beside it, which
+// takes the earlier file's place only when the whole report reached it.
+Outcome<Ending> PrintToPdf(ReportLayout& layout, int pages, QPrinter& printer,
+                           QWidget* progress_parent) {
+  ReplacingFile file(printer.outputFileName());
+  if (auto opened = file.Open(); std::holds_alternative<Fault>(opened)) {
+    return std::get<Fault>(opened);
+  }
+  WorkProgress progress(progress_parent, QStringLiteral("Печат на отчета..."), pages);
+  Outcome<Ending> drawn = Ending::Whole;
+  {
+    QPdfWriter pdf(&file.Device());
+    pdf.setResolution(printer.resolution());
+    pdf.setPageLayout(printer.pageLayout());
+    pdf.setCreator(QStringLiteral("Brevando"));
+    pdf.setTitle(printer.docName());
+    drawn = Draw(layout, pdf, progress);
+  }
+  if (!Whole(drawn)) return drawn;
+  progress.Finishing(QStringLiteral("Отчетът се записва..."));
+  if (auto done = file.Commit(); std::holds_alternative<Fault>(done)) return std::get<Fault>(done);
+  return Ending::Whole;
+}
+
+Outcome<Ending> PrintOnPrinter(ReportLayout& layout, int pages, QPrinter& printer,
+                               QWidget* progress_parent) {
+  if (!printer.isValid()) return Fault{QStringLiteral("принтерът не е достъпен.")};
+  WorkProgress progress(progress_parent, QStringLiteral("Печат на отчета..."), pages);
+  auto drawn = Draw(layout, printer, progress);
+  if (Whole(drawn) && printer.printerState() == QPrinter::Error) {
+    return Fault{QStringLiteral("принтерът съобщи за грешка.")};
+  }
+  return drawn;
+}
+
+// The box of a print that failed, once its progress is gone.
+void WarnOfPrint(const Outcome<Ending>& printed, const QPrinter& printer, QWidget* parent) {
+  const auto* fault = std::get_if<Fault>(&printed);
+  if (!fault) return;
+  const QString where =
+      printer.outputFileName().isEmpty()
+          ? QStringLiteral("Отчетът не може да се отпечата на принтера ") + printer.printerName()
+          : QStringLiteral("Отчетът не може да се запише във файла ") +
+                QDir::toNativeSeparators(printer.outputFileName());
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Грешка при печат:"),
+                  where + QStringLiteral("\r\n") + fault->reason, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+Outcome<Ending> Print(std::span<const Part> parts, bool pictures, QDate date,
+                      const Heading* heading, QPrinter& printer, QWidget* progress_parent) {
   WidenMargins(printer);
   ReportLayout layout(printer);
   LayTitle(layout, date, parts.size(), heading);
-  if (heading) LaySummary(layout, parts, *heading);
+  // An empty building has no summary and no total.
+  if (heading && !parts.empty()) LaySummary(layout, parts, *heading);
   for (const Part& part : parts) LayPartition(layout, part, pictures);
   const int pages = layout.Paginate();
-
-  const QString target = printer.outputFileName();
-  const QString part_file = target.isEmpty() ? QString() : target + QStringLiteral(".part");
-  if (!part_file.isEmpty()) printer.setOutputFileName(part_file);
-  WorkProgress progress(progress_parent, QStringLiteral("Печат на отчета..."), pages);
-
-  bool whole = false;
-  {
-    QPainter painter;
-    if (painter.begin(&printer)) {
-      whole = layout.Draw(painter, progress);
-      if (!whole) printer.abort();
-      painter.end();
-    }
-  }
-  if (!part_file.isEmpty()) {
-    printer.setOutputFileName(target);
-    if (whole) {
-      QFile::remove(target);
-      whole = QFile::rename(part_file, target);
-    }
-    QFile::remove(part_file);
-  }
-  return whole;
+  const auto printed = printer.outputFileName().isEmpty()
+                           ? PrintOnPrinter(layout, pages, printer, progress_parent)
+                           : PrintToPdf(layout, pages, printer, progress_parent);
+  WarnOfPrint(printed, printer, progress_parent);
+  return printed;
 }
 
 }  // namespace
 
-bool PrintReport(const Building& building, const QString& file_name, QPrinter& printer,
-                 QWidget* progress_parent, QDate date) {
+Outcome<Ending> PrintReport(const Building& building, const QString& file_name, QPrinter& printer,
+                            QWidget* progress_parent, QDate date) {
   std::vector<Part> parts;
   parts.reserve(building.Partitions().size());
   int number = 0;
@@ -417,8 +470,8 @@ bool PrintReport(const Building& building, const QString& file_name, QPrinter& p
   return Print(parts, false, date, &heading, printer, progress_parent);
 }
 
-bool PrintPartition(const PartitionRecord& partition, int number, QPrinter& printer,
-                    QWidget* progress_parent, QDate date) {
+Outcome<Ending> PrintPartition(const PartitionRecord& partition, int number, QPrinter& printer,
+                               QWidget* progress_parent, QDate date) {
   const Part part{&partition, number};
   return Print({&part, 1}, true, date, nullptr, printer, progress_parent);
 }

@@ -4,6 +4,8 @@
 #include <QString>
 
 #include "building.h"
+#include "fault.h"
+#include "work_progress.h"
 
 class QPrinter;
 class QWidget;
@@ -18,13 +20,15 @@ namespace brevando {
 //
 // A report that takes more than about half a second shows its progress in a dialog over
 // progress_parent, whose Cancel stops it: a file being printed to is then not written at all,
-// and a printer's job is aborted. Gives whether the report was printed whole.
+// and a printer's job is aborted. A report printed into a PDF file takes the earlier file's place
+// only when it was written whole. A print that fails is reported in a box "Грешка при печат:"
+// over progress_parent, once the progress is gone. Gives how the print ended, or its fault.
 // file_name: the building's file as the window's caption names it; empty when it has none.
-bool PrintReport(const Building& building, const QString& file_name, QPrinter& printer,
-                 QWidget* progress_parent, QDate date = QDate::currentDate());
+Outcome<Ending> PrintReport(const Building& building, const QString& file_name, QPrinter& printer,
+                            QWidget* progress_parent, QDate date = QDate::currentDate());
 
 // The report of one partition, numbered as in the building, with the picture of its section.
-bool PrintPartition(const PartitionRecord& partition, int number, QPrinter& printer,
-                    QWidget* progress_parent, QDate date = QDate::currentDate());
+Outcome<Ending> PrintPartition(const PartitionRecord& partition, int number, QPrinter& printer,
+                               QWidget* progress_parent, QDate date = QDate::currentDate());
 
 }  // namespace brevando

@@ -5,10 +5,13 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QThread>
 #include <QWidget>
+#include <memory>
+#include <optional>
 
 #include "building_file.h"
-#include "qt_text.h"
+#include "replacing_file.h"
 #include "work_progress.h"
 
 namespace brevando {
@@ -19,10 +22,17 @@ const QString Suffix = QStringLiteral("brevando");
 const QString FileProblemTitle = QStringLiteral("Грешка във файла:");
 const QString SaveProblemTitle = QStringLiteral("Грешка при запис:");
 
+// Documents when the user has that folder, else the home folder.
+QString StartFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 QString Chosen(QWidget& window, BuildingFiles::Purpose purpose, const QString& current) {
-  const QString start = current.isEmpty()
-                            ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                            : current;
+  const QString start = !current.isEmpty() ? current
+                        : purpose == BuildingFiles::Purpose::Save
+                            ? QDir(StartFolder()).filePath(QStringLiteral("Сграда.") + Suffix)
+                            : StartFolder();
   if (purpose == BuildingFiles::Purpose::Open) {
     return QFileDialog::getOpenFileName(&window, QStringLiteral("Отвори сграда"), start,
                                         FileFilter);
@@ -59,7 +69,9 @@ BuildingFiles::BuildingFiles(QWidget& window, WindowOperations& operations,
 }
 
 bool BuildingFiles::Unsaved() const {
-  return operations_.ListCount(ListBox::List2) > 0 && !history_.Stack().isClean();
+  if (history_.Stack().isClean()) return false;
+  // An empty list that no file stands behind has nothing to lose; an emptied file has.
+  return operations_.ListCount(ListBox::List2) > 0 || !CurrentFile().isEmpty();
 }
 
 bool BuildingFiles::Save() {
@@ -67,27 +79,50 @@ bool BuildingFiles::Save() {
 }
 
 bool BuildingFiles::SaveAs() {
-  const QString path = choose_(Purpose::Save, CurrentFile());
-  return !path.isEmpty() && SaveTo(path);
+  QString path = choose_(Purpose::Save, CurrentFile());
+  if (path.isEmpty()) return false;
+  // The dialog adds the suffix only to a name without a dot, and the filter hides every other.
+  if (!path.endsWith(QStringLiteral(".") + Suffix)) path += QStringLiteral(".") + Suffix;
+  return SaveTo(path);
 }
 
 bool BuildingFiles::SaveTo(const QString& path) {
-  const QString cannot_save = QStringLiteral("Сградата не може да се запише във файла ");
-  WorkProgress progress(&window_, QStringLiteral("Записване на сградата..."),
-                        static_cast<qsizetype>(history_.Current().Partitions().size()));
-  auto bytes = BuildingBytes(history_.Current(),
-                             [&progress](std::size_t done) { return progress.KeepGoing(done); });
-  if (auto* problem = std::get_if<FileProblem>(&bytes)) {
-    Warn(SaveProblemTitle, path, cannot_save, *problem);
+  const auto written = Write(path);
+  if (const auto* fault = std::get_if<Fault>(&written)) {
+    Warn(SaveProblemTitle, path, QStringLiteral("Сградата не може да се запише във файла "),
+         fault->reason);
     return false;
   }
-  if (std::holds_alternative<GivenUp>(bytes)) return false;
-  if (auto problem = WriteBuildingFile(path, std::get<QByteArray>(bytes))) {
-    Warn(SaveProblemTitle, path, cannot_save, *problem);
-    return false;
-  }
+  if (std::get<Ending>(written) == Ending::Cancelled) return false;
   history_.Saved(path);
   return true;
+}
+
+Outcome<Ending> BuildingFiles::Write(const QString& path) {
+  ReplacingFile file(path);
+  if (auto opened = file.Open(); std::holds_alternative<Fault>(opened)) {
+    return std::get<Fault>(opened);
+  }
+  const Building& building = history_.Current();
+  const auto steps = static_cast<qsizetype>(building.Partitions().size());
+  // Made when the work starts, so that a building refused at once shows no progress.
+  std::optional<WorkProgress> progress;
+  const auto keep_going = [&](std::size_t done) {
+    if (!progress) progress.emplace(&window_, QStringLiteral("Записване на сградата..."), steps);
+    return progress->KeepGoing(done);
+  };
+  auto bytes = BuildingBytes(building, keep_going);
+  if (auto* fault = std::get_if<Fault>(&bytes)) return std::move(*fault);
+  const auto& whole = std::get<std::optional<QByteArray>>(bytes);
+  if (!whole) return Ending::Cancelled;
+  if (auto done = file.Write(*whole); std::holds_alternative<Fault>(done)) {
+    return std::get<Fault>(done);
+  }
+  // The last moment "Отказ" counts, with what the user pressed while the file was written.
+  if (!keep_going(static_cast<std::size_t>(steps))) return Ending::Cancelled;
+  progress->Finishing(QStringLiteral("Записването завършва..."));
+  if (auto done = file.Commit(); std::holds_alternative<Fault>(done)) return std::get<Fault>(done);
+  return Ending::Whole;
 }
 
 void BuildingFiles::Open() {
@@ -97,30 +132,49 @@ void BuildingFiles::Open() {
 }
 
 bool BuildingFiles::OpenFile(const QString& path) {
-  const QString cannot_open = QStringLiteral("Файлът не може да се отвори: ");
-  // Made before the file is read, so that it shows at once when reading took long already.
-  WorkProgress progress(&window_, QStringLiteral("Отваряне на сградата..."), 0);
-  auto bytes = ReadBuildingFile(path);
-  if (auto* problem = std::get_if<FileProblem>(&bytes)) {
-    Warn(FileProblemTitle, path, cannot_open, *problem);
+  auto read = Read(path);
+  if (const auto* fault = std::get_if<Fault>(&read)) {
+    Warn(FileProblemTitle, path, QStringLiteral("Файлът не може да се отвори: "), fault->reason);
     return false;
   }
-  auto partitions = ParseBuilding(std::get<QByteArray>(bytes));
-  if (auto* problem = std::get_if<FileProblem>(&partitions)) {
-    Warn(FileProblemTitle, path, cannot_open, *problem);
-    return false;
-  }
-  const auto& read = std::get<std::vector<PartitionInput>>(partitions);
-  progress.SetSteps(static_cast<qsizetype>(read.size()));
-  auto computed =
-      ComputeBuilding(read, [&progress](std::size_t done) { return progress.KeepGoing(done); });
-  if (const auto* fault = std::get_if<BuildingFault>(&computed)) {
-    Warn(FileProblemTitle, path, cannot_open, FaultText(*fault));
-    return false;
-  }
-  if (std::holds_alternative<BuildingGivenUp>(computed)) return false;
-  history_.Open(std::get<std::vector<PartitionRecord>>(std::move(computed)), path);
+  auto& partitions = std::get<std::optional<std::vector<PartitionRecord>>>(read);
+  if (!partitions) return false;
+  history_.Open(std::move(*partitions), path);
   return true;
+}
+
+Outcome<std::optional<std::vector<PartitionRecord>>> BuildingFiles::Read(const QString& path) {
+  if (auto size = BuildingFileSize(path); std::holds_alternative<Fault>(size)) {
+    return std::get<Fault>(size);
+  }
+  WorkProgress progress(&window_, QStringLiteral("Отваряне на сградата..."), 0);
+  // Read and parsed on a thread of its own, so that the window paints and "Отказ" answers; a
+  // cancelled reader finishes alone and takes its partitions with it.
+  auto parsed = std::make_shared<Outcome<std::vector<PartitionInput>>>(Fault{});
+  std::unique_ptr<QThread> reader(QThread::create([path, parsed] {
+    auto bytes = ReadBuildingFile(path);
+    if (auto* fault = std::get_if<Fault>(&bytes)) {
+      *parsed = std::move(*fault);
+    } else {
+      *parsed = ParseBuilding(std::get<QByteArray>(bytes));
+    }
+  }));
+  reader->start();
+  if (!progress.Await(*reader)) {
+    QThread* alone = reader.release();
+    connect(alone, &QThread::finished, alone, &QObject::deleteLater);
+    if (alone->isFinished()) alone->deleteLater();
+    return std::nullopt;
+  }
+  reader->wait();
+  if (auto* fault = std::get_if<Fault>(parsed.get())) return std::move(*fault);
+  const auto& partitions = std::get<std::vector<PartitionInput>>(*parsed);
+  progress.SetSteps(static_cast<qsizetype>(partitions.size()));
+  auto computed = ComputeBuilding(
+      partitions, [&progress](std::size_t done) { return progress.KeepGoing(done); });
+  if (const auto* fault = std::get_if<BuildingFault>(&computed)) return Fault{FaultText(*fault)};
+  if (std::holds_alternative<BuildingCancelled>(computed)) return std::nullopt;
+  return std::get<std::vector<PartitionRecord>>(std::move(computed));
 }
 
 bool BuildingFiles::OpenFileAsked(const QString& path) {
@@ -134,7 +188,7 @@ Outcome<bool> BuildingFiles::ShowRecovered(std::span<const PartitionInput> parti
   auto computed = ComputeBuilding(
       partitions, [&progress](std::size_t done) { return progress.KeepGoing(done); });
   if (const auto* fault = std::get_if<BuildingFault>(&computed)) return Fault{FaultText(*fault)};
-  if (std::holds_alternative<BuildingGivenUp>(computed)) return false;
+  if (std::holds_alternative<BuildingCancelled>(computed)) return false;
   history_.Recovered(std::get<std::vector<PartitionRecord>>(std::move(computed)), original);
   return true;
 }

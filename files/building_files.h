@@ -11,6 +11,7 @@
 #include "building_history.h"
 #include "fault.h"
 #include "window_operations.h"
+#include "work_progress.h"
 
 class QWidget;
 
@@ -63,6 +64,10 @@ class BuildingFiles : public QObject {
 
  private:
   bool SaveTo(const QString& path);
+  // The work of saving and opening, whose faults the caller reports once its progress is gone;
+  // nothing read when the user cancelled.
+  Outcome<Ending> Write(const QString& path);
+  Outcome<std::optional<std::vector<PartitionRecord>>> Read(const QString& path);
   void Warn(const QString& title, const QString& path, const QString& first, const QString& why);
   void ShowCaption();
 

@@ -28,10 +28,10 @@ struct Shown {
 };
 
 // The file's partitions, or nothing when the reader refuses them. A refusal must say why.
-std::optional<std::vector<PartitionInput>> Read(QByteArrayView bytes) {
+std::optional<std::vector<PartitionInput>> Read(const QByteArray& bytes) {
   auto parsed = brevando::ParseBuilding(bytes);
-  if (const auto* problem = std::get_if<brevando::FileProblem>(&parsed)) {
-    if (problem->isEmpty()) Fail("a file refused without a reason", u"");
+  if (const auto* problem = std::get_if<brevando::Fault>(&parsed)) {
+    if (problem->reason.isEmpty()) Fail("a file refused without a reason", u"");
     return std::nullopt;
   }
   return std::get<std::vector<PartitionInput>>(std::move(parsed));
@@ -39,17 +39,17 @@ std::optional<std::vector<PartitionInput>> Read(QByteArrayView bytes) {
 
 QByteArray Saved(const Building& building) {
   auto bytes = brevando::BuildingBytes(building);
-  if (const auto* problem = std::get_if<brevando::FileProblem>(&bytes)) {
-    Fail("a building shown cannot be saved", problem->toStdU16String());
+  if (const auto* problem = std::get_if<brevando::Fault>(&bytes)) {
+    Fail("a building shown cannot be saved", problem->reason.toStdU16String());
   }
-  return std::get<QByteArray>(std::move(bytes));
+  return *std::get<std::optional<QByteArray>>(std::move(bytes));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const auto partitions =
-      Read(QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+  const auto partitions = Read(
+      QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
   if (!partitions) return 0;
   Shown first;
   first.window.SetCaption(brevando::Label::Label9, u"0.102 kW");
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         first.window.Caption(brevando::Label::Label9) != u"0.102 kW") {
       Fail("a building that cannot be shown changed the window", u"");
     }
-    if (brevando::FaultText(*fault).isEmpty()) Fail("a fault without a text", u"");
+    if (brevando::FaultText(*fault).reason.isEmpty()) Fail("a fault without a text", u"");
     return 0;
   }
   if (std::get<BuildingShown>(shown) != BuildingShown::Whole) Fail("not shown whole", u"");

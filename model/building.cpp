@@ -11,9 +11,6 @@
 namespace brevando {
 namespace {
 
-// Often enough for a progress bar, seldom enough to cost nothing.
-constexpr std::size_t TellEvery = 256;
-
 bool InCatalogue(std::u16string_view material) {
   return std::ranges::find(MaterialCatalogue, material) != MaterialCatalogue.end();
 }
@@ -120,14 +117,14 @@ int Building::FirstLine(std::size_t partition) const {
   return first;
 }
 
-std::variant<std::vector<PartitionRecord>, BuildingFault, BuildingGivenUp> ComputeBuilding(
+std::variant<std::vector<PartitionRecord>, BuildingFault, BuildingCancelled> ComputeBuilding(
     std::span<const PartitionInput> partitions,
     const std::function<bool(std::size_t computed)>& keep_going) {
   std::vector<PartitionRecord> records(partitions.size());
   // The register is large; one serves every partition, as the window's serves every partition.
   const auto layers = std::make_unique<LayerRegister>();
   for (std::size_t p = 0; p < partitions.size(); ++p) {
-    if (keep_going && p % TellEvery == 0 && !keep_going(p)) return BuildingGivenUp{};
+    if (keep_going && p % ProgressStep == 0 && !keep_going(p)) return BuildingCancelled{};
     const PartitionInput& partition = partitions[p];
     if (partition.layers.size() > static_cast<std::size_t>(MaxLayers)) {
       return BuildingFault{p, 0, BuildingFault::What::Partition, PartitionFault::TooManyLayers};

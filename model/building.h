@@ -60,11 +60,15 @@ struct BuildingFault {
   PartitionFault fault = PartitionFault::None;  // for What::Partition
 };
 
+// How many partitions long work on a building does between two reports of its progress: often
+// enough for a progress bar, seldom enough to cost nothing.
+inline constexpr std::size_t ProgressStep = 256;
+
 // Computes every partition as "Пресметни" does, each layer entered as "Въведи Слоя..." would
 // have taken it. keep_going, when given, hears how many partitions are computed now and then; when
-// it answers false, the building is given up.
-struct BuildingGivenUp {};
-std::variant<std::vector<PartitionRecord>, BuildingFault, BuildingGivenUp> ComputeBuilding(
+// it answers false, the work is cancelled.
+struct BuildingCancelled {};
+std::variant<std::vector<PartitionRecord>, BuildingFault, BuildingCancelled> ComputeBuilding(
     std::span<const PartitionInput> partitions,
     const std::function<bool(std::size_t computed)>& keep_going = {});
 

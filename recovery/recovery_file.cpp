@@ -16,8 +16,9 @@ const QString OriginalKey = QStringLiteral("original");
 
 Outcome<QByteArray> RecoveryBytes(const Building& building, const QString& original) {
   auto bytes = BuildingBytes(building);
-  if (auto* problem = std::get_if<FileProblem>(&bytes)) return Fault{std::move(*problem)};
-  QByteArray& file = std::get<QByteArray>(bytes);
+  if (auto* fault = std::get_if<Fault>(&bytes)) return std::move(*fault);
+  // Nothing cancels a recovery file's bytes.
+  QByteArray& file = *std::get<std::optional<QByteArray>>(bytes);
   if (original.isEmpty()) return std::move(file);
   // The name goes in as the object's first member, without reading back the bytes of a large
   // building: a JSON array of one string is that string as JSON, between the brackets.
@@ -30,9 +31,9 @@ Outcome<QByteArray> RecoveryBytes(const Building& building, const QString& origi
 
 Outcome<RecoveredBuilding> ReadRecovery(const QString& path) {
   auto bytes = ReadBuildingFile(path);
-  if (auto* problem = std::get_if<FileProblem>(&bytes)) return Fault{std::move(*problem)};
+  if (auto* fault = std::get_if<Fault>(&bytes)) return std::move(*fault);
   auto partitions = ParseBuilding(std::get<QByteArray>(bytes));
-  if (auto* problem = std::get_if<FileProblem>(&partitions)) return Fault{std::move(*problem)};
+  if (auto* fault = std::get_if<Fault>(&partitions)) return std::move(*fault);
   // Parsed once more for the one member the building's reader leaves alone: a recovery file is
   // read once, at start-up.
   const QJsonValue original =

@@ -39,9 +39,11 @@ void RecoveryWriter::Write(Building building, QString original) {
     const Outcome<QByteArray> bytes = RecoveryBytes(building, original);
     bool written = false;
     if (const auto* file = std::get_if<QByteArray>(&bytes)) {
-      const auto problem = WriteBuildingFile(path_, *file);
-      if (problem) qWarning().noquote() << "Brevando: no recovery file:" << *problem;
-      written = !problem;
+      const Outcome<brevando::Done> done = WriteBuildingFile(path_, *file);
+      if (const auto* fault = std::get_if<Fault>(&done)) {
+        qWarning().noquote() << "Brevando: no recovery file:" << fault->reason;
+      }
+      written = std::holds_alternative<brevando::Done>(done);
     }
     QMetaObject::invokeMethod(
         this, [this, written] { Finish(written); }, Qt::QueuedConnection);

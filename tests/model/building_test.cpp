@@ -168,7 +168,7 @@ TEST(ShowBuilding, TwoHundredLayersAreAPartition) {
   EXPECT_EQ(window.List(ListBox::List2).size(), 405u);
 }
 
-TEST(ShowBuilding, GivenUpChangesNothing) {
+TEST(ShowBuilding, CancelledChangesNothing) {
   FakeWindow window;
   window.List(ListBox::List2) = {u"kept"};
   Building building;
@@ -178,7 +178,7 @@ TEST(ShowBuilding, GivenUpChangesNothing) {
     heard.push_back(computed);
     return computed < 512;
   });
-  EXPECT_EQ(std::get<BuildingShown>(shown), BuildingShown::GivenUp);
+  EXPECT_EQ(std::get<BuildingShown>(shown), BuildingShown::Cancelled);
   EXPECT_EQ(heard, (std::vector<std::size_t>{0, 256, 512}));
   EXPECT_EQ(window.List(ListBox::List2), std::vector<std::u16string>{u"kept"});
   EXPECT_TRUE(building.Empty());

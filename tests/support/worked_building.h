@@ -38,13 +38,13 @@ inline PartitionInput ManyLayeredInput(std::size_t layers) {
 // Computes every partition as "Пресметни" does. Only when each one can be computed, the results
 // list shows their blocks in place of its lines, the total is emptied as by "Изчисти" and the
 // building holds them, as opening a file does; otherwise nothing changes.
-enum class BuildingShown { Whole, GivenUp };
+enum class BuildingShown { Whole, Cancelled };
 inline std::variant<BuildingShown, BuildingFault> ShowBuilding(
     WindowOperations& window, Building& building, std::span<const PartitionInput> partitions,
     const std::function<bool(std::size_t computed)>& keep_going = {}) {
   auto computed = ComputeBuilding(partitions, keep_going);
   if (auto* fault = std::get_if<BuildingFault>(&computed)) return *fault;
-  if (std::holds_alternative<BuildingGivenUp>(computed)) return BuildingShown::GivenUp;
+  if (std::holds_alternative<BuildingCancelled>(computed)) return BuildingShown::Cancelled;
   ShowPartitions(window, building, std::get<std::vector<PartitionRecord>>(std::move(computed)));
   ShowTotal(window, u" ");
   return BuildingShown::Whole;

@@ -11,6 +11,7 @@
 #include "building_file.h"
 #include "catalogue.h"
 #include "fake_window.h"
+#include "outcomes.h"
 #include "partition_entry.h"
 #include "shown_building.h"
 #include "worked_building.h"
@@ -84,18 +85,18 @@ TEST(BuildingRoundTrip, ThousandRandomBuildingsOpenAsTheyWereShown) {
     EnterBuilding(typist, entered, building);
     const auto bytes = BuildingBytes(building);
     ASSERT_EQ(bytes.index(), 0u) << "seed " << seed;
-    const QByteArray& file = std::get<QByteArray>(bytes);
+    const QByteArray file = testing::WholeBytes(bytes);
 
     const auto parsed = ParseBuilding(file);
     ASSERT_EQ(parsed.index(), 0u) << "seed " << seed << ": "
-                                  << std::get<FileProblem>(parsed).toStdString();
+                                  << testing::ReasonOf(parsed).toStdString();
     FakeWindow opened;
     Building reopened;
     const auto shown =
         ShowBuilding(opened, reopened, std::get<std::vector<PartitionInput>>(parsed));
     ASSERT_EQ(shown.index(), 0u) << "seed " << seed;
     ASSERT_EQ(opened.List(ListBox::List2), entered.List(ListBox::List2)) << "seed " << seed;
-    ASSERT_EQ(std::get<QByteArray>(BuildingBytes(reopened)), file) << "seed " << seed;
+    ASSERT_EQ(testing::WholeBytes(BuildingBytes(reopened)), file) << "seed " << seed;
   }
 }
 
@@ -106,13 +107,13 @@ TEST(BuildingRoundTrip, NamesComeBackAndRaiseTheVersion) {
   FakeWindow entered;
   Building building;
   EnterBuilding(typist, entered, building);
-  EXPECT_TRUE(std::get<QByteArray>(BuildingBytes(building)).contains("\"version\": 1\n"));
+  EXPECT_TRUE(testing::WholeBytes(BuildingBytes(building)).contains("\"version\": 1\n"));
   building.SetName(0, u"Северна стена „А“ \\ 2");
-  const QByteArray file = std::get<QByteArray>(BuildingBytes(building));
+  const QByteArray file = testing::WholeBytes(BuildingBytes(building));
   EXPECT_TRUE(file.contains("\"version\": 2\n"));
 
   const auto parsed = ParseBuilding(file);
-  ASSERT_EQ(parsed.index(), 0u) << std::get<FileProblem>(parsed).toStdString();
+  ASSERT_EQ(parsed.index(), 0u) << testing::ReasonOf(parsed).toStdString();
   FakeWindow opened;
   Building reopened;
   ASSERT_EQ(ShowBuilding(opened, reopened, std::get<std::vector<PartitionInput>>(parsed)).index(),
@@ -122,7 +123,7 @@ TEST(BuildingRoundTrip, NamesComeBackAndRaiseTheVersion) {
   for (std::size_t p = 1; p < reopened.Partitions().size(); ++p) {
     EXPECT_EQ(reopened.Partitions()[p].name, u"");
   }
-  EXPECT_EQ(std::get<QByteArray>(BuildingBytes(reopened)), file);
+  EXPECT_EQ(testing::WholeBytes(BuildingBytes(reopened)), file);
 }
 
 // A file saved before the building kept what was typed opens and saves back to the same bytes.
@@ -137,7 +138,7 @@ TEST(BuildingRoundTrip, TheExampleFileSavesBackByteForByte) {
   ASSERT_EQ(ShowBuilding(window, building, std::get<std::vector<PartitionInput>>(parsed)).index(),
             0u);
   ASSERT_FALSE(building.Empty());
-  EXPECT_EQ(std::get<QByteArray>(BuildingBytes(building)), file);
+  EXPECT_EQ(testing::WholeBytes(BuildingBytes(building)), file);
 }
 
 // Every file saved can be opened: a building of more partitions than a file may hold is not saved.
@@ -146,12 +147,11 @@ TEST(BuildingBytes, RefusesMorePartitionsThanAFileHolds) {
   std::vector<PartitionRecord> records(static_cast<std::size_t>(MaxBuildingPartitions) + 1);
   building.Replace(std::move(records));
   const auto bytes = BuildingBytes(building);
-  ASSERT_TRUE(std::holds_alternative<FileProblem>(bytes));
-  EXPECT_EQ(std::get<FileProblem>(bytes).toStdString(),
+  EXPECT_EQ(testing::ReasonOf(bytes).toStdString(),
             "сградата има 100001 прегради, а един файл може да побере най-много 100000.");
 }
 
-TEST(BuildingBytes, GivenUpWritesNothing) {
+TEST(BuildingBytes, CancelledWritesNothing) {
   Typist typist(7);
   FakeWindow window;
   Building building;
@@ -161,7 +161,8 @@ TEST(BuildingBytes, GivenUpWritesNothing) {
     heard.push_back(written);
     return written < 512;
   });
-  EXPECT_TRUE(std::holds_alternative<GivenUp>(bytes));
+  ASSERT_EQ(bytes.index(), 0u);
+  EXPECT_FALSE(std::get<0>(bytes).has_value());
   EXPECT_EQ(heard, (std::vector<std::size_t>{0, 256, 512}));
 }
 
@@ -182,7 +183,7 @@ TEST(BuildingRoundTrip, TheExampleFileIsWhatTheProgramSaves) {
   Command1_Click(window, layers, building);
   QFile example(QStringLiteral("worked.brevando"));
   ASSERT_TRUE(example.open(QIODevice::ReadOnly));
-  EXPECT_EQ(std::get<QByteArray>(BuildingBytes(building)).toStdString(),
+  EXPECT_EQ(testing::WholeBytes(BuildingBytes(building)).toStdString(),
             example.readAll().toStdString());
 }
 

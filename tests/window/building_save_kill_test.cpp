@@ -21,6 +21,7 @@
 #include "building_file.h"
 #include "fake_window.h"
 #include "large_building.h"
+#include "outcomes.h"
 #include "row_names.h"
 #include "shown_building.h"
 #include "worked_building.h"
@@ -40,8 +41,7 @@ QByteArray FileBytes(const std::vector<PartitionInput>& partitions) {
   Building building;
   const auto shown = ShowBuilding(window, building, partitions);
   if (!std::holds_alternative<BuildingShown>(shown)) return {};
-  const auto bytes = BuildingBytes(building);
-  return std::holds_alternative<QByteArray>(bytes) ? std::get<QByteArray>(bytes) : QByteArray();
+  return testing::WholeBytes(BuildingBytes(building));
 }
 
 QByteArray ReadBack(const QString& path) {
@@ -65,7 +65,7 @@ void RemoveAllBut(const QDir& folder, const QString& name) {
 // The save in a child process; its exit status says whether the save reported success.
 pid_t StartSave(const QString& path, const QByteArray& bytes) {
   const pid_t child = fork();
-  if (child == 0) _exit(WriteBuildingFile(path, bytes) ? 1 : 0);
+  if (child == 0) _exit(std::holds_alternative<Fault>(WriteBuildingFile(path, bytes)) ? 1 : 0);
   return child;
 }
 
@@ -175,9 +175,10 @@ TEST_P(FullDisk, ReportsTheFailureAndKeepsTheEarlierFile) {
     signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{room, room};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
-    const auto problem = WriteBuildingFile(path_, *later_);
+    const auto written = WriteBuildingFile(path_, *later_);
+    const auto* problem = std::get_if<Fault>(&written);
     if (problem) {
-      const QByteArray text = problem->toUtf8();
+      const QByteArray text = problem->reason.toUtf8();
       if (write(reason[1], text.data(), static_cast<std::size_t>(text.size())) < 0) _exit(3);
     }
     _exit(problem ? 1 : 0);

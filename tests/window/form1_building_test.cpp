@@ -15,9 +15,12 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include "building_file.h"
+#include "file_bytes.h"
 #include "form1_driver.h"
 #include "partition_details.h"
 #include "qt_translation.h"
@@ -65,16 +68,6 @@ QAction* ListCommand(QWidget& form, ResultsActions::Command command) {
 void SelectLine(QWidget& form, int row) {
   auto& list = Find<QAbstractItemView>(form, "List2");
   list.setCurrentIndex(list.model()->index(row, 0));
-}
-
-QByteArray Bytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool Write(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // A file of one partition whose fields and layers are these JSON texts.
@@ -186,7 +179,10 @@ class Form1BuildingTest : public QObject {
 
     Click(*form, "Command3");
     QCOMPARE(Lines(*form, "List2"), QStringList());
+    // The emptied list is not what the file holds: the prompt asks before it goes.
+    WarningCloser answers({QMessageBox::Discard});
     PressIn(*form, control, QKeySequence::Open);
+    QCOMPARE(answers.seen.size(), std::size_t{1});
     QCOMPARE(chooser.asked, 2);
     QCOMPARE(Lines(*form, "List2"), WorkedPartitionBlock + BricksBlock);
     QCOMPARE(Caption(*form, "Label9"), QString(" "));
@@ -422,10 +418,23 @@ class Form1BuildingTest : public QObject {
                             Layers(1, QByteArray(Wool).replace("\"10\"", "\"-10\"")))),
         QString("преграда 2, слой 1: дебелината „-10“ не може да се въведе в полето"));
     Row("a number where a text belongs", SecondBad(Partition("5", R"("22")", Layers(1))),
+        QString("преграда 2: „length“ трябва да е текст"));
+    Row("a missing text",
+        SecondBad(Partition(R"("5")", R"("22")", Layers(1)).replace(R"("length": "5", )", "")),
         QString("преграда 2: липсва текстът „length“"));
+    Row("version 0", QByteArray(good).replace("\"version\": 1", "\"version\": 0"),
+        QString("неправилен номер на версията"));
+    Row("a size of -2.5", SecondBad(Partition(R"("-2.5")", R"("22")", Layers(1))),
+        QString("преграда 2: „-2.5“ не може да се въведе в полето „Дължина“"));
+    Row("cut after a comma", good.left(good.indexOf(',') + 1), QString("файлът е непълен"));
+    Row("empty", QByteArray(), QString("файлът е празен"));
+    Row("a control character", SecondBad(Partition("\"5\\u0007\"", R"("22")", Layers(1))),
+        QString("преграда 2: „5\\u0007“ не може да се въведе"));
+    Row("not JSON on its second line", QByteArray("{\n  \"в\": x}"),
+        QString("файлът не е JSON (ред 2, знак 8"));
     const QByteArray named = Partition(R"("5")", R"("22")", Layers(1)).chopped(1);
     Row("a name that is no text", SecondBad(named + ", \"name\": 7}"),
-        QString("преграда 2: липсва текстът „name“"));
+        QString("преграда 2: „name“ трябва да е текст"));
     Row("a name of 101 characters",
         SecondBad(named + ", \"name\": \"" + QString(101, QChar(0x44f)).toUtf8() + "\"}"),
         QString("преграда 2: името е по-дълго от 100 знака"));
@@ -478,6 +487,150 @@ class Form1BuildingTest : public QObject {
     // Bricks were added after the file was opened.
     QCOMPARE(ShownTitle(*form), QString(" Brevando — good.brevando*"));
     QCOMPARE(form->Files().CurrentFile(), good);
+  }
+
+  // Whether closing asks follows every change since the building was saved or opened.
+  void closingAsksAfterEveryChange_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("asked");
+    Row("opened, nothing changed", QString("none"), false);
+    Row("saved, then one partition removed", QString("remove after save"), true);
+    Row("opened, every partition removed", QString("remove all"), true);
+    Row("opened, then cleared", QString("clear"), true);
+    Row("opened, one partition more", QString("add"), true);
+  }
+
+  void closingAsksAfterEveryChange() {
+    QFETCH(QString, change);
+    QFETCH(bool, asked);
+    const QString path = dir_->filePath("two.brevando");
+    QVERIFY(Write(path, SecondBad(Partition(R"("4")", R"("20")", Layers(2)))));
+    OpenForm1 form;
+    QVERIFY(form.active());
+    QVERIFY(form->Files().OpenFile(path));
+    Chooser chooser{path};
+    form->Files().SetFileChooser(chooser());
+    if (change == "remove after save") {
+      CalculateBricks(*form);
+      QVERIFY(form->Files().Save());
+    }
+    if (change.startsWith("remove")) {
+      SelectLine(*form, 0);
+      PressIn(*form, "List2", QKeySequence::Delete);
+    }
+    if (change == "remove all") {
+      SelectLine(*form, 0);
+      PressIn(*form, "List2", QKeySequence::Delete);
+      QCOMPARE(Lines(*form, "List2"), QStringList());
+    }
+    if (change == "clear") Click(*form, "Command3");
+    if (change == "add") CalculateBricks(*form);
+    WarningCloser answers({QMessageBox::Cancel});
+
+    QCOMPARE(form->close(), !asked);
+    QCOMPARE(answers.seen.size(), std::size_t(asked ? 1 : 0));
+  }
+
+  // The commands that need a selected line follow the selection, after a removal and a clear too;
+  // those that need lines follow the list.
+  void commandsFollowTheSelection() {
+    OpenForm1 form;
+    QVERIFY(form.active());
+    using Command = ResultsActions::Command;
+    const auto enabled = [&form](Command command) {
+      return ListCommand(*form, command)->isEnabled();
+    };
+    CalculateWorkedPartition(*form);
+    CalculateBricks(*form);
+    Find<QAbstractItemView>(*form, "List2").clearSelection();
+    QVERIFY(!enabled(Command::Remove) && !enabled(Command::Details));
+    QVERIFY(enabled(Command::Copy) && enabled(Command::Print));
+    SelectLine(*form, 0);
+    QVERIFY(enabled(Command::Remove) && enabled(Command::Details));
+    PressIn(*form, "List2", QKeySequence::Delete);
+    QCOMPARE(Lines(*form, "List2"), BricksBlock);
+    const bool selected = Find<QAbstractItemView>(*form, "List2").selectionModel()->hasSelection();
+    QCOMPARE(enabled(Command::Remove), selected);
+    QCOMPARE(enabled(Command::Details), selected);
+    QVERIFY(enabled(Command::Copy));
+    SelectLine(*form, 1);
+    QVERIFY(enabled(Command::Remove));
+    Click(*form, "Command3");
+    QVERIFY(!enabled(Command::Remove) && !enabled(Command::Details));
+    QVERIFY(!enabled(Command::Copy) && !enabled(Command::Print));
+  }
+
+  // The details window of a partition taken out of the results list closes with it.
+  void removingAPartitionClosesItsDetails() {
+    OpenForm1 form;
+    QVERIFY(form.active());
+    CalculateWorkedPartition(*form);
+    CalculateBricks(*form);
+    SelectLine(*form, 9);
+    ListCommand(*form, ResultsActions::Command::Details)->trigger();
+    const auto visible_details = [] {
+      int count = 0;
+      for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != "Form1" && window->isVisible() &&
+            !qobject_cast<QMenu*>(window) && window->windowTitle().contains("Преграда")) {
+          ++count;
+        }
+      }
+      return count;
+    };
+    QCOMPARE(visible_details(), 1);
+    SelectLine(*form, 9);
+    PressIn(*form, "List2", QKeySequence::Delete);
+    QCOMPARE(Lines(*form, "List2"), WorkedPartitionBlock);
+    QTRY_COMPARE(visible_details(), 0);
+  }
+
+  // A name chosen without the program's suffix gets it, dots in the name or not.
+  void savedNamesEndInTheSuffix_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("saved");
+    Row("no suffix", QString("Къща"), QString("Къща.brevando"));
+    Row("a dot in the name", QString("Къща 1.2"), QString("Къща 1.2.brevando"));
+    Row("another suffix", QString("къща.json"), QString("къща.json.brevando"));
+    Row("the suffix", QString("къща.brevando"), QString("къща.brevando"));
+  }
+
+  void savedNamesEndInTheSuffix() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, saved);
+    OpenForm1 form;
+    QVERIFY(form.active());
+    CalculateWorkedPartition(*form);
+    Chooser chooser{dir_->filePath(chosen)};
+    form->Files().SetFileChooser(chooser());
+    QVERIFY(form->Files().SaveAs());
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList({saved}));
+    QCOMPARE(form->Files().CurrentFile(), dir_->filePath(saved));
+  }
+
+  // Saving over a file keeps its mode and, where the program may (as root), its owner and group.
+  void savingOverAFileKeepsItsOwnerAndMode() {
+#ifndef Q_OS_UNIX
+    QSKIP("owners and modes are Unix's");
+#else
+    const QString path = dir_->filePath("shared.brevando");
+    QVERIFY(Write(path, Bytes(QStringLiteral("worked.brevando"))));
+    QCOMPARE(chmod(QFile::encodeName(path).constData(), 0640), 0);
+    const bool root = geteuid() == 0;
+    if (root) QCOMPARE(chown(QFile::encodeName(path).constData(), 4321, 4321), 0);
+    OpenForm1 form;
+    QVERIFY(form.active());
+    QVERIFY(form->Files().OpenFile(path));
+    CalculateBricks(*form);
+    QVERIFY(form->Files().Save());
+    struct stat saved {};
+    QCOMPARE(stat(QFile::encodeName(path).constData(), &saved), 0);
+    QCOMPARE(saved.st_mode & 07777, mode_t{0640});
+    if (root) {
+      QCOMPARE(saved.st_uid, uid_t{4321});
+      QCOMPARE(saved.st_gid, gid_t{4321});
+    }
+#endif
   }
 
   // A file that cannot be written gets the reason; the earlier file stays whole.

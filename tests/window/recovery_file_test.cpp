@@ -37,7 +37,7 @@ TEST_P(RecoveryName, ComesBackWithTheWholeBuilding) {
 
   QTemporaryDir dir;
   const QString path = dir.filePath("1-1.brevando");
-  ASSERT_FALSE(WriteBuildingFile(path, std::get<QByteArray>(bytes)));
+  ASSERT_TRUE(std::holds_alternative<Done>(WriteBuildingFile(path, std::get<QByteArray>(bytes))));
   const auto read = ReadRecovery(path);
   ASSERT_TRUE(std::holds_alternative<RecoveredBuilding>(read));
   const RecoveredBuilding& recovered = std::get<RecoveredBuilding>(read);
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedRecovery,
                                                "a_name_that_is_no_text",
                                                QByteArray(Empty).append(R"(, "original": 5})"),
                                                "името на файла на сградата не е текст"},
-                                           DamageCase{"empty", QByteArray(), "файлът е непълен"}),
+                                           DamageCase{"empty", QByteArray(), "файлът е празен"}),
                          testing::RowName);
 
 }  // namespace

@@ -13,13 +13,21 @@
 #include <QtTest>
 
 #include <cmath>
+#include <csignal>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 #include "losses_sum.h"
 #include "number_text.h"
+#include "outcomes.h"
 #include "report.h"
+#include "warning_boxes.h"
 #include "worked_building.h"
 
 using namespace brevando;
+using brevando::testing::Whole;
 using brevando::testing::WorkedBuilding;
 
 namespace {
@@ -69,7 +77,7 @@ void PdfPrinter(QPrinter& printer, const QString& pdf) {
 bool PrintWorkedPartition(const QString& pdf) {
   QPrinter printer(QPrinter::HighResolution);
   PdfPrinter(printer, pdf);
-  return PrintReport(WorkedBuilding(), "worked.brevando", printer, nullptr, Day);
+  return Whole(PrintReport(WorkedBuilding(), "worked.brevando", printer, nullptr, Day));
 }
 
 // The worked partition's table as pdftotext lays it out.
@@ -164,7 +172,7 @@ class ReportTest : public QObject {
     PdfPrinter(printer, pdf);
     Building building = WorkedBuilding(100);
     building.SetName(16, u"Северна стена на втория етаж, до стълбището");
-    QVERIFY(PrintReport(building, "hundred.brevando", printer, nullptr, Day));
+    QVERIFY(Whole(PrintReport(building, "hundred.brevando", printer, nullptr, Day)));
     const int pages = PageCount(pdf);
     QVERIFY(pages > 5);
     QStringList all;
@@ -205,7 +213,7 @@ class ReportTest : public QObject {
     const QString pdf = KeptOr(dir, "long.pdf");
     QPrinter printer(QPrinter::HighResolution);
     PdfPrinter(printer, pdf);
-    QVERIFY(PrintReport(building, {}, printer, nullptr, Day));
+    QVERIFY(Whole(PrintReport(building, {}, printer, nullptr, Day)));
     const int pages = PageCount(pdf);
     QVERIFY(pages >= 5);
     bool heading_seen = false, figures_seen = false;
@@ -244,7 +252,7 @@ class ReportTest : public QObject {
     const QString pdf = KeptOr(dir, "wide.pdf");
     QPrinter printer(QPrinter::HighResolution);
     PdfPrinter(printer, pdf);
-    QVERIFY(PrintReport(building, {}, printer, nullptr, Day));
+    QVERIFY(Whole(PrintReport(building, {}, printer, nullptr, Day)));
     // In the order it was written, so that a wrapped cell's lines come one after the other.
     QString text = Run("pdftotext", {"-raw", pdf, "-"});
     text.remove(QRegularExpression("\\s"));
@@ -267,7 +275,7 @@ class ReportTest : public QObject {
     QPrinter printer(QPrinter::HighResolution);
     PdfPrinter(printer, pdf);
     printer.setPageMargins(QMarginsF(3.5, 3.5, 3.5, 3.5), QPageLayout::Millimeter);
-    QVERIFY(PrintReport(WorkedBuilding(30), {}, printer, nullptr, Day));
+    QVERIFY(Whole(PrintReport(WorkedBuilding(30), {}, printer, nullptr, Day)));
     const QString boxes = Run("pdftotext", {"-bbox", pdf, "-"});
     const double margin = 15 / 25.4 * 72, width = 595.28, height = 841.89;  // A4, points
     const QRegularExpression word(
@@ -288,7 +296,7 @@ class ReportTest : public QObject {
     const QString pdf = KeptOr(dir, "partition.pdf");
     QPrinter printer(QPrinter::HighResolution);
     PdfPrinter(printer, pdf);
-    QVERIFY(PrintPartition(WorkedBuilding().Partitions()[0], 3, printer, nullptr, Day));
+    QVERIFY(Whole(PrintPartition(WorkedBuilding().Partitions()[0], 3, printer, nullptr, Day)));
 #ifdef Q_OS_WIN
     QSKIP("poppler's tools, which read the report back, run on Linux only");
 #endif
@@ -300,6 +308,72 @@ class ReportTest : public QObject {
     QVERIFY2(text.contains("Вътре") && text.contains("Вън") && text.contains("0.25 m"),
              qPrintable(text));
     QVERIFY(!text.contains("Общо загуби"));
+  }
+
+  // A second report into the same PDF takes the first one's place, its mode kept.
+  void printingTwiceToTheSamePdf() {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("report.pdf");
+    QVERIFY(PrintWorkedPartition(pdf));
+    QVERIFY(QFile::setPermissions(pdf, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    QPrinter printer(QPrinter::HighResolution);
+    PdfPrinter(printer, pdf);
+    QVERIFY(Whole(PrintReport(WorkedBuilding(3), {}, printer, nullptr, Day)));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"report.pdf"}));
+#ifdef Q_OS_UNIX  // Windows has no such modes
+    const auto kept = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QCOMPARE(QFileInfo(pdf).permissions() & 0x7077, kept);  // owner, group, others
+#endif
+#ifndef Q_OS_WIN
+    QVERIFY(PageLines(pdf, 1).join(' ').contains("Прегради: 3"));
+#endif
+  }
+
+  // A report cut short by a full disk leaves the earlier PDF whole, nothing beside it, and says
+  // why.
+  void aFullDiskLeavesTheEarlierPdfWhole() {
+#ifndef Q_OS_UNIX
+    QSKIP("a full disk is made with a file size limit, which Windows does not have");
+#else
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("report.pdf");
+    QVERIFY(PrintWorkedPartition(pdf));
+    QFile earlier_file(pdf);
+    QVERIFY(earlier_file.open(QIODevice::ReadOnly));
+    const QByteArray earlier = earlier_file.readAll();
+    earlier_file.close();
+    QPrinter printer(QPrinter::HighResolution);
+    PdfPrinter(printer, pdf);
+    testing::WarningCloser boxes;
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit before = limit;
+    limit.rlim_cur = static_cast<rlim_t>(earlier.size());
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const auto printed = PrintReport(WorkedBuilding(60), {}, printer, nullptr, Day);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &before), 0);
+    QVERIFY(std::holds_alternative<Fault>(printed));
+    QVERIFY(earlier_file.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier_file.readAll(), earlier);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"report.pdf"}));
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    QCOMPARE(boxes.seen.front().title, QString("Грешка при печат:"));
+#endif
+  }
+
+  // An empty building's report has no total that would read as out of range.
+  void anEmptyBuildingHasNoTotal() {
+#ifdef Q_OS_WIN
+    QSKIP("poppler's tools, which read the report back, run on Linux only");
+#endif
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("empty.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    PdfPrinter(printer, pdf);
+    QVERIFY(Whole(PrintReport(Building(), {}, printer, nullptr, Day)));
+    const QString text = PageLines(pdf, 1).join('\n');
+    QVERIFY2(!text.contains("извън обхвата"), qPrintable(text));
   }
 
   // Cancel in the progress dialog stops the report: false, and neither the file nor a part of it.
@@ -322,7 +396,7 @@ class ReportTest : public QObject {
       }
     });
     poll.start(20);
-    QVERIFY(!PrintReport(WorkedBuilding(5000), {}, printer, &window, Day));
+    QVERIFY(!Whole(PrintReport(WorkedBuilding(5000), {}, printer, &window, Day)));
     QVERIFY(shown);
     QVERIFY(!QFileInfo::exists(pdf));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
