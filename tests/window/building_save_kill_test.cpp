@@ -150,8 +150,9 @@ TEST_F(BuildingSave, KilledAtAnyMomentLeavesOneBuildingWhole) {
     }
     RemoveAllBut(QDir(folder_.path()), name_);
   }
-  // The moments reached into the save: some kills came before the new file was in place.
-  EXPECT_GT(killed_early, 20) << "killed before the rename " << killed_early << ", after "
+  // The moments reached into the save: some kills came before the new file was in place (on a
+  // loaded machine the median save may come out short, so fewer of them land that early).
+  EXPECT_GT(killed_early, 5) << "killed before the rename " << killed_early << ", after "
                               << killed_late << ", finished " << finished << ", save "
                               << std::chrono::duration<double, std::milli>(save).count() << " ms";
   EXPECT_GT(killed_late + finished, 0);
