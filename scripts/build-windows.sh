@@ -52,7 +52,10 @@ if ((tests)); then
   scripts/windows/wine-prefix.sh QT_QPA_PLATFORM=offscreen "QT_QPA_FONTDIR=Z:$PWD/$build/fonts" \
     QT_FORCE_STDERR_LOGGING=1
   cmake --build --preset windows
-  ctest --preset windows -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" || failed="the tests under wine"
+  # A test is tried once more when it fails: on a loaded machine wine's loader can crash at a
+  # program's exit after all of its tests passed ("Inconsistency detected by ld.so: dl-fini.c").
+  ctest --preset windows -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --repeat until-pass:2 ||
+    failed="the tests under wine"
   /usr/lib/wine/wineserver -k
 else
   cmake --build --preset windows --target brevando brevando_notices
