@@ -52,7 +52,7 @@ enter_worked_partition
 x=$(awk -v v="${LIST2[0]}" -v s="$scale" 'BEGIN { printf "%d", v * s }')
 y=$(awk -v v="$((LIST2_BOX[1] + 52))" -v s="$scale" 'BEGIN { printf "%d", v * s }')
 xdotool mousemove --sync $((X + x)) $((Y + y)) click --repeat 2 --delay 80 1
-details=$(timeout 30 xdotool search --sync --onlyvisible --name 'Преграда 1' | head -n 1)
+details=$(wait_for_window 30 'Преграда 1')
 sleep 1
 if [[ -n $name ]]; then
   # The window opens with the focus in its name field; Enter names the partition.

@@ -8,7 +8,7 @@
 # fails after 30 s without a window. The program keeps its data and settings in a folder of its
 # own (XDG_DATA_HOME, XDG_CONFIG_HOME), so that no recovered building or recent file of another
 # run comes in its way. close_screen ends the program and the screen; find_window waits for a
-# window already on a screen.
+# window already on a screen, and wait_for_window for any window by its title.
 
 on_screen() {
   local screen=$1 display_file
@@ -34,7 +34,7 @@ on_screen() {
 # and Y, its client area's corner.
 find_window() { # find_window SECONDS PROGRAM [TITLE]
   local title=${3:-' Brevando'}
-  if ! window=$(timeout "$1" xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1); then
+  if ! window=$(wait_for_window "$1" "^$title\$"); then
     echo "The window \"$title\" of $2 did not show within $1 s" >&2
     exit 1
   fi
@@ -47,4 +47,25 @@ close_screen() {
   wait ${program_pid:+"$program_pid"} ${xvfb_pid:+"$xvfb_pid"} 2>/dev/null || true
   [[ -n ${program_home:-} ]] && rm -rf "$program_home"
   unset program_pid xvfb_pid program_home
+}
+
+# Prints the X id of the first visible window whose title matches PATTERN, waiting up to SECONDS.
+# Each search starts afresh: xdotool ends on an X error (BadWindow) when a window closes while it
+# walks the tree, which a single long search (--sync) would take for a failure.
+wait_for_window() { # wait_for_window SECONDS PATTERN
+  local end=$((SECONDS + $1)) id
+  while :; do
+    id=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -n 1) || true
+    [[ -n $id ]] && echo "$id" && return 0
+    ((SECONDS < end)) || return 1
+    sleep 0.2
+  done
+}
+
+# Whether no visible window's title matches PATTERN: two searches, a moment apart, found none, as
+# one search that ends on an X error finds none either.
+no_window() { # no_window PATTERN
+  [[ -z $(xdotool search --onlyvisible --name "$1" 2>/dev/null) ]] || return 1
+  sleep 0.3
+  [[ -z $(xdotool search --onlyvisible --name "$1" 2>/dev/null) ]]
 }

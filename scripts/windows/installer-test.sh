@@ -42,11 +42,18 @@ fail() {
 
 run() { "$wine" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
 # The data of a registry value, or of the key's default value with no name; a DWORD as 0x...
-# Through reg export, which keeps the Cyrillic that reg query's output loses.
+# Through reg export, which keeps the Cyrillic that reg query's output loses. On a loaded machine
+# an export of a key that is there can fail once, so a failed export is tried twice more.
 value() { # value KEY [NAME]
-  local file=$WINEPREFIX/value.reg
-  rm -f "$file"
-  "$wine" reg export "$1" "$(run winepath -w "$file")" /y </dev/null >/dev/null 2>&1 || return 0
+  local file=$WINEPREFIX/value.reg try
+  for try in 1 2 3; do
+    rm -f "$file"
+    "$wine" reg export "$1" "$(run winepath -w "$file")" /y </dev/null >/dev/null 2>&1 && [[ -s $file ]] && break
+    ((try < 3)) || return 0
+    has_key "$1" || return 0
+    echo "wine reg export $1 failed (try $try); trying again" >&2
+    sleep 1
+  done
   python3 - "$file" "${2-}" <<'EOF'
 import re, sys
 text = open(sys.argv[1], encoding="utf-16").read()
@@ -116,7 +123,7 @@ close_program() {
     xdotool windowactivate --sync "$id" key alt+F4 2>/dev/null || true
   done
   for _ in $(seq 40); do
-    xdotool search --onlyvisible --name '^ Brevando' >/dev/null || return 0
+    no_window '^ Brevando' && return 0
     sleep 0.5
   done
   fail "the window did not close"
@@ -250,7 +257,7 @@ set_dpi() {
 
 # Waits for a window whose title is TITLE (NSIS ends its captions with a space), gives it the keyboard and sets win.
 setup_window() { # setup_window SECONDS TITLE
-  win=$(timeout "$1" xdotool search --sync --onlyvisible --name "^$2 *\$" | head -n 1) ||
+  win=$(wait_for_window "$1" "^$2 *\$") ||
     { fail "no window \"$2\" within $1 s" && return 1; }
   xdotool windowactivate --sync "$win" 2>/dev/null || true
   sleep 1.5
