@@ -121,32 +121,7 @@ class Form1BuildingTest : public QObject {
     QVERIFY(form.active());
     QStringList commands;
     for (QAction* action : Find(*form, "List2").actions()) commands << action->text();
-    QCOMPARE(commands, QStringList({"Подробно...",
-                                    "Наименувай...",
-                                    "",
-                                    "Нова преграда като тази",
-                                    "Промени преградата",
-                                    "",
-                                    "Копирай",
-                                    "Печат...",
-                                    "",
-                                    "Премахни преградата",
-                                    "",
-                                    "Отмени",
-                                    "Върни",
-                                    "",
-                                    "Нова сграда",
-                                    "Запази...",
-                                    "Запази като...",
-                                    "Запази като таблица...",
-                                    "Отвори...",
-                                    "Последни сгради",
-                                    "",
-                                    "Помощ...",
-                                    "За програмата...",
-                                    "За Qt...",
-                                    "",
-                                    "Изход"}));
+    QCOMPARE(commands, MenuCommands);
   }
 
   // Both file keys work wherever the focus is.

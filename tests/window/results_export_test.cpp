@@ -26,6 +26,7 @@
 #include "results_text.h"
 
 using namespace brevando;
+using testing::MenuCommands;
 
 namespace {
 
@@ -101,34 +102,6 @@ class ResultsFrame {
   QAbstractItemView* list_ = nullptr;
   std::unique_ptr<ResultsExport> export_;
 };
-
-// Separators have no text.
-const QStringList MenuCommands = {"Подробно...",
-                                  "Наименувай...",
-                                  "",
-                                  "Нова преграда като тази",
-                                  "Промени преградата",
-                                  "",
-                                  "Копирай",
-                                  "Печат...",
-                                  "",
-                                  "Премахни преградата",
-                                  "",
-                                  "Отмени",
-                                  "Върни",
-                                  "",
-                                  "Нова сграда",
-                                  "Запази...",
-                                  "Запази като...",
-                                  "Запази като таблица...",
-                                  "Отвори...",
-                                  "Последни сгради",
-                                  "",
-                                  "Помощ...",
-                                  "За програмата...",
-                                  "За Qt...",
-                                  "",
-                                  "Изход"};
 
 struct MenuSeen {
   QStringList commands;
