@@ -12,6 +12,7 @@
 
 #include "building_file.h"
 #include "replacing_file.h"
+#include "save_name.h"
 #include "work_progress.h"
 
 namespace brevando {
@@ -79,11 +80,12 @@ bool BuildingFiles::Save() {
 }
 
 bool BuildingFiles::SaveAs() {
-  QString path = choose_(Purpose::Save, CurrentFile());
-  if (path.isEmpty()) return false;
-  // The dialog adds the suffix only to a name without a dot, and the filter hides every other.
-  if (!path.endsWith(QStringLiteral(".") + Suffix)) path += QStringLiteral(".") + Suffix;
-  return SaveTo(path);
+  // The dialog adds the suffix only to a name without a dot ("Къща 1.2"), and the filter hides
+  // every other.
+  const QString path =
+      ChosenSaveName(window_, QStringLiteral("Запази сградата"), Suffix, CurrentFile(),
+                     [this](const QString& start) { return choose_(Purpose::Save, start); });
+  return !path.isEmpty() && SaveTo(path);
 }
 
 bool BuildingFiles::SaveTo(const QString& path) {

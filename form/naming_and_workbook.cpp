@@ -8,6 +8,7 @@
 #include <QMessageBox>
 
 #include "qt_text.h"
+#include "save_name.h"
 #ifdef BREVANDO_WORKBOOK
 #include "workbook.h"
 #endif
@@ -45,11 +46,13 @@ void SaveWorkbook(QWidget& window, const Building& building, const QString& buil
           : QFileInfo(building_file)
                 .dir()
                 .filePath(QFileInfo(building_file).completeBaseName() + QStringLiteral(".xlsx"));
-  QString path =
-      QFileDialog::getSaveFileName(&window, QStringLiteral("Запази като таблица"), suggested,
-                                   QStringLiteral("Работна книга на Excel (*.xlsx)"));
+  const QString title = QStringLiteral("Запази като таблица");
+  const QString path =
+      ChosenSaveName(window, title, QStringLiteral("xlsx"), suggested, [&](const QString& start) {
+        return QFileDialog::getSaveFileName(&window, title, start,
+                                            QStringLiteral("Работна книга на Excel (*.xlsx)"));
+      });
   if (path.isEmpty()) return;
-  if (!path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) path += QStringLiteral(".xlsx");
   if (const std::optional<QString> problem = WriteWorkbook(building, path)) {
     QMessageBox::warning(&window, QStringLiteral("Грешка при запис:"),
                          QDir::toNativeSeparators(path) + QStringLiteral("\n") + *problem);

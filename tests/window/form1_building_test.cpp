@@ -124,6 +124,38 @@ class Form1BuildingTest : public QObject {
     QCOMPARE(commands, MenuCommands);
   }
 
+  // The suffix comes after the dialog, which asked only about the name as typed: a building of
+  // the fuller name stays as it was unless the user says to replace it.
+  void replacesABuildingOfTheFullerNameOnlyWhenTold() {
+    OpenForm1 form;
+    QVERIFY(form.active());
+    const QString typed = dir_->filePath("Къща 1.2");
+    const QString fuller = typed + ".brevando";
+    const QByteArray earlier = "an earlier building";
+    QVERIFY(Write(fuller, earlier));
+    int shown = 0;
+    form->Files().SetFileChooser(
+        [&](BuildingFiles::Purpose, const QString&) { return ++shown == 1 ? typed : QString(); });
+    CalculateWorkedPartition(*form);
+    {
+      WarningCloser answers({QMessageBox::No});
+      QVERIFY(!form->Files().SaveAs());
+      QCOMPARE(answers.seen.size(), std::size_t{1});
+    }
+    QCOMPARE(shown, 2);  // back to the dialog, which was then closed
+    QCOMPARE(Bytes(fuller), earlier);
+    QVERIFY(form->Files().Unsaved());
+
+    shown = 0;
+    {
+      WarningCloser answers({QMessageBox::Yes});
+      QVERIFY(form->Files().SaveAs());
+    }
+    QVERIFY(Bytes(fuller) != earlier);
+    QVERIFY(!form->Files().Unsaved());
+    QCOMPARE(ShownTitle(*form), QString(" Brevando — Къща 1.2.brevando"));
+  }
+
   // Both file keys work wherever the focus is.
   void savesAndOpensFromEveryControl_data() {
     QTest::addColumn<QString>("control");
