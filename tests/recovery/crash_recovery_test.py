@@ -67,8 +67,14 @@ class Screen:
             self.display = ":" + display.readline().strip()
 
     def close(self):
-        self.xvfb.kill()
-        self.xvfb.wait()
+        # Ended, not killed, so that it takes its lock file and socket with it: an Xvfb starting
+        # meanwhile on a display of a killed one races another for its lock.
+        self.xvfb.terminate()
+        try:
+            self.xvfb.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.xvfb.kill()
+            self.xvfb.wait()
 
 
 class Session:
@@ -106,11 +112,14 @@ class Session:
 
     def main_window(self):
         window = self.wait_for(MAIN_TITLE, 30, self.program)
-        said = (self.home / "stderr").read_text(errors="replace")
-        if window is None and "could not connect to display" in said:
-            # Now and then the X server turns a connection away while the screens are busy: not
-            # the program's doing, so it is started once more.
+        for pause in (1, 3):
+            said = (self.home / "stderr").read_text(errors="replace")
+            if window is not None or "could not connect to display" not in said:
+                break
+            # Now and then the X server turns connections away for a moment while the screens are
+            # busy: not the program's doing, so it is started again, a little later.
             (self.home / "stderr").unlink()
+            time.sleep(pause)
             self.start()
             window = self.wait_for(MAIN_TITLE, 30, self.program)
         if window is None:
