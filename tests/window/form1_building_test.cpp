@@ -138,9 +138,13 @@ class Form1BuildingTest : public QObject {
         [&](BuildingFiles::Purpose, const QString&) { return ++shown == 1 ? typed : QString(); });
     CalculateWorkedPartition(*form);
     {
-      WarningCloser answers({QMessageBox::No});
+      // Held open as a person reads it; Return keeps the file.
+      WarningCloser answers({QMessageBox::No}, 1000);
       QVERIFY(!form->Files().SaveAs());
       QCOMPARE(answers.seen.size(), std::size_t{1});
+      QVERIFY(answers.seen[0].on_top);
+      QVERIFY(!answers.seen[0].progress_shown);
+      QVERIFY(answers.seen[0].closed_by_return);
     }
     QCOMPARE(shown, 2);  // back to the dialog, which was then closed
     QCOMPARE(Bytes(fuller), earlier);
