@@ -1,13 +1,32 @@
 #include "work_progress.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <limits>
 
 namespace brevando {
+namespace {
+
+// Once the modal dialog shows, Qt refuses a window manager's close of the window; before, the
+// window's events come in while a worker runs, and its close must wait for the work too.
+class CloseRefusal : public QObject {
+ public:
+  explicit CloseRefusal(QWidget& window) { window.installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Close) return false;
+    event->ignore();
+    return true;
+  }
+};
+
+}  // namespace
 
 WorkProgress::WorkProgress(QWidget* window, const QString& label, qsizetype steps)
     : dialog_(label, QStringLiteral("Отказ"), 0, static_cast<int>(steps), window) {
@@ -18,6 +37,7 @@ WorkProgress::WorkProgress(QWidget* window, const QString& label, qsizetype step
   dialog_.setAutoClose(false);
   dialog_.setAutoReset(false);
   dialog_.setValue(0);
+  if (window) close_refusal_ = std::make_unique<CloseRefusal>(*window->window());
   clock_.start();
 }
 

@@ -4,6 +4,7 @@
 #include <QProgressDialog>
 #include <QString>
 #include <cstddef>
+#include <memory>
 
 class QThread;
 class QWidget;
@@ -15,7 +16,8 @@ enum class Ending { Whole, Cancelled };
 
 // The progress of long work, with "Отказ": shown once the work has taken ShowAfterMs, and modal
 // to the window meanwhile. It lives only while the work runs: whoever reports a fault of the work
-// lets it go first, so that no progress ever covers a message.
+// lets it go first, so that no progress ever covers a message. The window does not close under
+// the work, before the dialog shows either.
 class WorkProgress {
  public:
   static constexpr int ShowAfterMs = 150;
@@ -41,6 +43,7 @@ class WorkProgress {
 
   QProgressDialog dialog_;
   QElapsedTimer clock_;
+  std::unique_ptr<QObject> close_refusal_;
 };
 
 }  // namespace brevando

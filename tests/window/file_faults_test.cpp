@@ -97,6 +97,31 @@ class CancelAt : public QObject {
   QTimer poll_;
 };
 
+// Closes the window, as its title bar's cross does, at the first moment of the event loop or once
+// a progress dialog shows; records what the close gave.
+class CloseDuring : public QObject {
+ public:
+  CloseDuring(QWidget& window, bool once_shown) : window_(window), once_shown_(once_shown) {
+    connect(&poll_, &QTimer::timeout, this, [this] {
+      bool shown = false;
+      for (auto* dialog : window_.findChildren<QProgressDialog*>()) shown |= dialog->isVisible();
+      if (tried || (once_shown_ && !shown)) return;
+      tried = true;
+      progress_shown = shown;
+      closed = window_.close();
+    });
+    poll_.start(0);
+  }
+  bool tried = false;
+  bool progress_shown = false;
+  bool closed = false;
+
+ private:
+  QWidget& window_;
+  bool once_shown_;
+  QTimer poll_;
+};
+
 }  // namespace
 
 class FileFaultsTest : public QObject {
@@ -263,6 +288,30 @@ class FileFaultsTest : public QObject {
     QCOMPARE(form->windowTitle(), title);
     QCOMPARE(form->Files().CurrentFile(), small);
     QVERIFY(form->Files().Unsaved());
+  }
+
+  // The window stays until the open is done, before its progress shows too; then it closes.
+  void aCloseWaitsForTheOpen_data() {
+    QTest::addColumn<bool>("once_shown");
+    Row("before the progress shows", false);
+    Row("while the progress shows", true);
+  }
+
+  void aCloseWaitsForTheOpen() {
+    QFETCH(bool, once_shown);
+    OpenForm1 form;
+    QVERIFY(form.active());
+    const QString large = LargeFile();
+    {
+      CloseDuring close(*form, once_shown);
+      QVERIFY(form->Files().OpenFile(large));
+      QVERIFY(close.tried);
+      QCOMPARE(close.progress_shown, once_shown);
+      QVERIFY(!close.closed);
+    }
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->Files().CurrentFile(), large);
+    QVERIFY(form->close());
   }
 
   // The largest buildings that open save back as they were, the largest file in its compact form.
