@@ -152,6 +152,11 @@ class FileFaultsTest : public QObject {
         QString("не е обикновен файл, а именуван канал (FIFO)"));
     Row("a loop of symbolic links", QString("loop"), QString("Грешка във файла:"),
         QString("символните връзки в пътя образуват кръг"));
+#ifdef Q_OS_LINUX
+    // A file of the kernel's says it has 0 bytes and holds more, as a file that grows meanwhile.
+    Row("a file holding more than its size", QString("grows"), QString("Грешка във файла:"),
+        QString("файлът се промени, докато се четеше."));
+#endif
     Row("a save into /proc", QString("proc"), QString("Грешка при запис:"), QString("."));
     Row("a save onto a full disk", QString("full disk"), QString("Грешка при запис:"),
         QString("файлът би станал по-голям"));
@@ -207,7 +212,7 @@ class FileFaultsTest : public QObject {
     } else if (saving) {
       QVERIFY(!form->Files().SaveAs());
     } else {
-      QVERIFY(!form->Files().OpenFile(path));
+      QVERIFY(!form->Files().OpenFile(fault == "grows" ? QString("/proc/self/status") : path));
     }
 
     QCOMPARE(boxes.seen.size(), std::size_t{1});
