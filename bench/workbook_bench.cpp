@@ -20,7 +20,8 @@ namespace brevando::bench {
 namespace {
 
 void WriteWithTheProgram(benchmark::State& state, const Building& building, const QString& path) {
-  for (auto _ : state) benchmark::DoNotOptimize(WriteWorkbook(building, path).has_value());
+  for (auto _ : state)
+    benchmark::DoNotOptimize(std::holds_alternative<Done>(WriteWorkbook(building, path)));
 }
 
 struct Cell {

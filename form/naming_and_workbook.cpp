@@ -53,9 +53,10 @@ void SaveWorkbook(QWidget& window, const Building& building, const QString& buil
                                             QStringLiteral("Работна книга на Excel (*.xlsx)"));
       });
   if (path.isEmpty()) return;
-  if (const std::optional<QString> problem = WriteWorkbook(building, path)) {
+  const Outcome<Done> written = WriteWorkbook(building, path);
+  if (const auto* fault = std::get_if<Fault>(&written)) {
     QMessageBox::warning(&window, QStringLiteral("Грешка при запис:"),
-                         QDir::toNativeSeparators(path) + QStringLiteral("\n") + *problem);
+                         QDir::toNativeSeparators(path) + QStringLiteral("\n") + fault->reason);
   }
 #else
   (void)window;

@@ -8,16 +8,20 @@
 
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
+#include <cerrno>
 #include <cmath>
 #include <map>
 #include <string>
 #include <string_view>
 
 #include "building_figures.h"
+#include "file_reason.h"
 #include "losses_sum.h"
 #include "number_text.h"
 #include "qt_text.h"
 #include "quantity_text.h"
+#include "replacing_file.h"
 
 namespace brevando {
 namespace {
@@ -155,36 +159,44 @@ void WriteLayerSheet(Sheet& sheet, const Building& building) {
 
 }  // namespace
 
-std::optional<QString> WriteWorkbook(const Building& building, const QString& path) {
+Outcome<Done> WriteWorkbook(const Building& building, const QString& path) {
+  // libxlsxwriter writes a file by name; it is written in a folder of its own and then takes the
+  // earlier workbook's place in one step, so that a failure leaves that one whole and nothing
+  // beside it.
+  ReplacingFile target(path);
+  if (auto opened = target.Open(); std::holds_alternative<Fault>(opened)) return opened;
+  const QTemporaryDir scratch;
+  if (!scratch.isValid()) return Fault{QStringLiteral("таблицата не може да се създаде.")};
+  const QString written = scratch.filePath(QStringLiteral("book.xlsx"));
+  {
 #ifndef _WIN32
-  const CNumbers numbers;
+    const CNumbers numbers;
 #endif
-  const QString part = path + QStringLiteral(".part");
-  const std::string part_name = QFile::encodeName(part).toStdString();
-  lxw_workbook_options options{};
-  options.constant_memory = LXW_TRUE;
-  lxw_workbook* book = workbook_new_opt(part_name.c_str(), &options);
-  if (!book) return QStringLiteral("таблицата не може да се създаде.");
-  lxw_format* bold = workbook_add_format(book);
-  format_set_bold(bold);
-  std::map<std::string, lxw_format*> formats;
-  Sheet building_sheet(*book, "Сграда", formats, *bold);
-  building_sheet.Widths({6, 30, 10, 10, 12, 8, 12, 14, 10});
-  WriteBuildingSheet(building_sheet, building, *bold);
-  Sheet layer_sheet(*book, "Слоеве", formats, *bold);
-  layer_sheet.Widths({10, 7, 30, 10, 11, 11, 14, 14});
-  WriteLayerSheet(layer_sheet, building);
-  const lxw_error closed = workbook_close(book);
-  if (closed != LXW_NO_ERROR) {
-    QFile::remove(part);
-    return QString::fromUtf8(lxw_strerror(closed));
+    const std::string name = QFile::encodeName(written).toStdString();
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    lxw_workbook* book = workbook_new_opt(name.c_str(), &options);
+    if (!book) return Fault{QStringLiteral("таблицата не може да се създаде.")};
+    lxw_format* bold = workbook_add_format(book);
+    format_set_bold(bold);
+    std::map<std::string, lxw_format*> formats;
+    Sheet building_sheet(*book, "Сграда", formats, *bold);
+    building_sheet.Widths({6, 30, 10, 10, 12, 8, 12, 14, 10});
+    WriteBuildingSheet(building_sheet, building, *bold);
+    Sheet layer_sheet(*book, "Слоеве", formats, *bold);
+    layer_sheet.Widths({10, 7, 30, 10, 11, 11, 14, 14});
+    WriteLayerSheet(layer_sheet, building);
+    if (const lxw_error closed = workbook_close(book); closed != LXW_NO_ERROR) {
+      return Fault{QStringLiteral("таблицата не можа да се запише: ") +
+                   QString::fromUtf8(lxw_strerror(closed))};
+    }
   }
-  QFile::remove(path);
-  if (!QFile::rename(part, path)) {
-    QFile::remove(part);
-    return QStringLiteral("таблицата не можа да заеме мястото на файла.");
-  }
-  return std::nullopt;
+  QFile file(written);
+  if (!file.open(QIODevice::ReadOnly)) return Fault{FileSystemReason(file, errno)};
+  const QByteArray bytes = file.readAll();
+  if (bytes.size() != file.size()) return Fault{FileSystemReason(file, errno)};
+  if (auto done = target.Write(bytes); std::holds_alternative<Fault>(done)) return done;
+  return target.Commit();
 }
 
 }  // namespace brevando

@@ -47,8 +47,9 @@ int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   if (argc != 3) return 2;
   const Building building = VariedBuilding();
-  if (const auto problem = WriteWorkbook(building, QString::fromLocal8Bit(argv[1]))) {
-    std::fprintf(stderr, "%s\n", problem->toUtf8().constData());
+  const auto written = WriteWorkbook(building, QString::fromLocal8Bit(argv[1]));
+  if (const auto* fault = std::get_if<Fault>(&written)) {
+    std::fprintf(stderr, "%s\n", fault->reason.toUtf8().constData());
     return 1;
   }
   QFile file(QString::fromLocal8Bit(argv[2]));
