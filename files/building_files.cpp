@@ -20,6 +20,7 @@ namespace {
 
 const QString FileFilter = QStringLiteral("Сгради на Brevando (*.brevando)");
 const QString Suffix = QStringLiteral("brevando");
+const QString SaveTitle = QStringLiteral("Запази сградата");
 const QString FileProblemTitle = QStringLiteral("Грешка във файла:");
 const QString SaveProblemTitle = QStringLiteral("Грешка при запис:");
 
@@ -38,7 +39,7 @@ QString Chosen(QWidget& window, BuildingFiles::Purpose purpose, const QString& c
     return QFileDialog::getOpenFileName(&window, QStringLiteral("Отвори сграда"), start,
                                         FileFilter);
   }
-  QFileDialog dialog(&window, QStringLiteral("Запази сградата"), start, FileFilter);
+  QFileDialog dialog(&window, SaveTitle, start, FileFilter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(Suffix);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
@@ -80,10 +81,8 @@ bool BuildingFiles::Save() {
 }
 
 bool BuildingFiles::SaveAs() {
-  // The dialog adds the suffix only to a name without a dot ("Къща 1.2"), and the filter hides
-  // every other.
   const QString path =
-      ChosenSaveName(window_, QStringLiteral("Запази сградата"), Suffix, CurrentFile(),
+      ChosenSaveName(window_, SaveTitle, Suffix, CurrentFile(),
                      [this](const QString& start) { return choose_(Purpose::Save, start); });
   return !path.isEmpty() && SaveTo(path);
 }
