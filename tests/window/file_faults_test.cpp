@@ -10,10 +10,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtGlobal>
-#include <csignal>
 
 #ifdef Q_OS_UNIX
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -21,6 +19,7 @@
 
 #include "building_file.h"
 #include "file_bytes.h"
+#include "file_size_limit.h"
 #include "form1_driver.h"
 #include "large_building.h"
 #include "outcomes.h"
@@ -199,14 +198,12 @@ class FileFaultsTest : public QObject {
       QVERIFY(!Whole(PrintReport(WorkedBuilding(), {}, printer, form.get())));
     } else if (fault == "full disk") {
 #ifdef Q_OS_UNIX
-      std::signal(SIGXFSZ, SIG_IGN);
-      rlimit limit{};
-      QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
-      const rlimit before = limit;
-      limit.rlim_cur = 4096;
-      QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-      const bool saved = form->Files().SaveAs();
-      QCOMPARE(setrlimit(RLIMIT_FSIZE, &before), 0);
+      bool saved = false;
+      {
+        FileSizeLimit limit(4096);
+        QVERIFY(limit.Set());
+        saved = form->Files().SaveAs();
+      }
       QVERIFY(!saved);
 #endif
     } else if (saving) {

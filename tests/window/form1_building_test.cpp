@@ -10,17 +10,16 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtGlobal>
-#include <csignal>
 #include <deque>
 
 #ifdef Q_OS_UNIX
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 #include "building_file.h"
 #include "file_bytes.h"
+#include "file_size_limit.h"
 #include "form1_driver.h"
 #include "partition_details.h"
 #include "qt_translation.h"
@@ -671,14 +670,9 @@ class Form1BuildingTest : public QObject {
     if (full_disk) {
 #ifdef Q_OS_UNIX
       // Files may grow to half the earlier file: the new one, three times as large, cannot.
-      std::signal(SIGXFSZ, SIG_IGN);
-      rlimit limit{};
-      QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
-      const rlimit before = limit;
-      limit.rlim_cur = static_cast<rlim_t>(earlier.size() / 2);
-      QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+      FileSizeLimit limit(static_cast<rlim_t>(earlier.size() / 2));
+      QVERIFY(limit.Set());
       saved = form->Files().Save();
-      QCOMPARE(setrlimit(RLIMIT_FSIZE, &before), 0);
 #else
       QSKIP("a full disk is made with a file size limit, which Windows does not have");
 #endif

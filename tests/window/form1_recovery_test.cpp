@@ -13,6 +13,7 @@
 
 #include "building_file.h"
 #include "fake_window.h"
+#include "file_bytes.h"
 #include "form1_driver.h"
 #include "recovery_file.h"
 #include "table_row.h"
@@ -26,16 +27,6 @@ namespace {
 // Longer than the program's promise of two seconds, for a loaded machine; the checks end as soon
 // as the file is there.
 constexpr int Promise = 2000;
-
-QByteArray Bytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool Write(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // A pid that no process has now: a child that has ended.
 qint64 EndedProcess() {

@@ -13,12 +13,8 @@
 #include <QtTest>
 
 #include <cmath>
-#include <csignal>
 
-#ifdef Q_OS_UNIX
-#include <sys/resource.h>
-#endif
-
+#include "file_size_limit.h"
 #include "losses_sum.h"
 #include "number_text.h"
 #include "outcomes.h"
@@ -345,14 +341,12 @@ class ReportTest : public QObject {
     QPrinter printer(QPrinter::HighResolution);
     PdfPrinter(printer, pdf);
     testing::WarningCloser boxes;
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const rlimit before = limit;
-    limit.rlim_cur = static_cast<rlim_t>(earlier.size());
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    const auto printed = PrintReport(WorkedBuilding(60), {}, printer, nullptr, Day);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &before), 0);
+    Outcome<Ending> printed = Ending::Whole;
+    {
+      testing::FileSizeLimit limit(static_cast<rlim_t>(earlier.size()));
+      QVERIFY(limit.Set());
+      printed = PrintReport(WorkedBuilding(60), {}, printer, nullptr, Day);
+    }
     QVERIFY(std::holds_alternative<Fault>(printed));
     QVERIFY(earlier_file.open(QIODevice::ReadOnly));
     QCOMPARE(earlier_file.readAll(), earlier);

@@ -12,27 +12,16 @@
 #include <string>
 #include <variant>
 
-#ifdef Q_OS_UNIX
-#include <sys/resource.h>
-
-#include <csignal>
-#endif
-
+#include "file_bytes.h"
+#include "file_size_limit.h"
 #include "workbook.h"
 #include "worked_building.h"
 
 namespace brevando {
 namespace {
 
-QByteArray Bytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool Write(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using testing::Bytes;
+using testing::Write;
 
 QString ReasonOf(const Outcome<Done>& written) {
   const auto* fault = std::get_if<Fault>(&written);
@@ -83,14 +72,12 @@ TEST_F(WorkbookFiles, AFullDiskKeepsTheEarlierWorkbook) {
   const QByteArray earlier = "an earlier workbook";
   ASSERT_TRUE(Write(Path("сграда.xlsx"), earlier));
   const Building large = testing::WorkedBuilding(2000);
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limit{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-  const rlimit before = limit;
-  limit.rlim_cur = 4096;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-  const auto written = WriteWorkbook(large, Path("сграда.xlsx"));
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &before), 0);
+  Outcome<Done> written = Done{};
+  {
+    testing::FileSizeLimit limit(4096);
+    ASSERT_TRUE(limit.Set());
+    written = WriteWorkbook(large, Path("сграда.xlsx"));
+  }
 
   EXPECT_FALSE(ReasonOf(written).isEmpty());
   EXPECT_EQ(Bytes(Path("сграда.xlsx")), earlier);
